@@ -1,0 +1,162 @@
+// The console core: screen writing with items, zones and tabs, keys with the lock state,
+// the error model and the end of the run.
+#include "console/Console.h"
+
+#include "console/FileSink.h"
+#include "console/NumberText.h"
+
+namespace console {
+
+std::string numberText(const Number& number) {
+    switch (number.kind) {
+        case Number::Kind::Single: return numberTextSingle(number.real);
+        case Number::Kind::Double: return numberTextDouble(number.real);
+        case Number::Kind::Integer: break;
+    }
+    return numberText(number.integer);
+}
+
+namespace {
+ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own) {
+    if (setup.printerSink) return *setup.printerSink;
+    own = std::make_unique<FileSink>(setup.startDirectory / kPrinterFile);
+    return *own;
+}
+}  // namespace
+
+Console::Console(Backend& backend, ConsoleSetup setup)
+    : backend_(backend),
+      drives_(setup.startDirectory),
+      files_(drives_),
+      printer_(printerSinkFor(setup, ownSink_)),
+      date_(std::move(setup.date)) {}
+
+Console::~Console() = default;
+
+void Console::clearScreen() {
+    screen_.clear();
+    screenChanged();
+}
+
+void Console::moveCursor(std::optional<int> row, std::optional<int> column) {
+    ScreenPos pos = screen_.cursor();
+    if (row) pos.row = std::clamp(*row, 1, kRows);
+    if (column) pos.column = std::clamp(*column, 1, kColumns);
+    screen_.setCursor(pos);
+}
+
+void Console::setColours(std::optional<int> foreground, std::optional<int> background,
+                         std::optional<int> border) {
+    if (foreground) screen_.setForeground(*foreground);
+    if (background) screen_.setBackground(*background);
+    if (border) screen_.setBorder(*border);
+}
+
+void Console::writeScreenChars(std::string_view text) {
+    for (char ch : text)
+        if (screen_.putChar(static_cast<unsigned char>(ch))) beep();
+}
+
+void Console::writeItem(std::string_view text, After after) {
+    const int left = kColumns - screen_.cursor().column + 1;
+    if (screen_.cursor().column != 1 && static_cast<int>(text.size()) > left) screen_.newLine();
+    writeScreenChars(text);
+    if (after == After::Zone) {
+        const int column = screen_.cursor().column;
+        const int nextZone = ((column - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+        if (nextZone > kColumns - kZoneWidth + 1) {
+            screen_.newLine();
+        } else {
+            writeScreenChars(std::string(nextZone - column, ' '));
+        }
+    } else if (after == After::EndLine) {
+        screen_.newLine();
+        screenChanged();
+    }
+}
+
+void Console::writeNumber(const Number& value, After after) {
+    writeItem(numberText(value) + ' ', after);
+}
+
+void Console::tabTo(int column) {
+    column = std::clamp(column, 1, kColumns);
+    if (screen_.cursor().column > column) screen_.newLine();
+    writeScreenChars(std::string(column - screen_.cursor().column, ' '));
+}
+
+void Console::endLine() {
+    screen_.newLine();
+    screenChanged();
+}
+
+void Console::beep() { backend_.beep(); }
+
+void Console::screenChanged() { backend_.screenChanged(screen_); }
+
+// While Caps Lock is in force the case of letter keys is swapped: a plain letter key
+// arrives as a capital and a shifted one as lower case.
+std::string Console::pollKey() {
+    backend_.screenChanged(screen_);
+    std::string key = backend_.pollKey();
+    if (capsLock_ && key.size() == 1) {
+        char& ch = key[0];
+        if (ch >= 'a' && ch <= 'z') {
+            ch = static_cast<char>(ch - 'a' + 'A');
+        } else if (ch >= 'A' && ch <= 'Z') {
+            ch = static_cast<char>(ch - 'A' + 'a');
+        }
+    }
+    return key;
+}
+
+void Console::waitForKey() { backend_.waitForKey(screen_); }
+
+void Console::setLockKeys(bool capsOn) { capsLock_ = capsOn; }
+
+void Console::raiseError(ErrorCode code, std::string where) {
+    throw ConsoleError(code, std::move(where));
+}
+
+void Console::endRun() {
+    screen_.newLine();
+    files_.closeAll();
+    printer_.flush();
+    throw EndOfRun{0};
+}
+
+void Console::failRun(const ConsoleError& error) {
+    std::string report(errorMessage(error.code()));
+    report += " (error " + std::to_string(error.code());
+    if (error.statement() != 0) report += " in line " + std::to_string(error.statement());
+    if (!error.where().empty()) report += ", " + error.where();
+    report += ")";
+    screen_.newLine();
+    writeItem(report, After::EndLine);
+    report_ = report;
+    try {
+        files_.closeAll();
+        printer_.flush();
+    } catch (const ConsoleError&) {
+        // The run is ending with a report already; a second failure adds nothing to it.
+    }
+    throw EndOfRun{1};
+}
+
+int Console::run(const std::function<void()>& body) {
+    int status = 0;
+    try {
+        try {
+            body();
+            endRun();
+        } catch (const ConsoleError& error) {
+            failRun(error);
+        }
+    } catch (const EndOfRun& end) {
+        status = end.status;
+    }
+    backend_.finish(screen_, graphics_, report_);
+    return status;
+}
+
+}  // namespace console

@@ -1,0 +1,144 @@
+// The console layer as the programs see it: screen, keyboard, numbers, errors, files and
+// drives, line entry, graphics, printer and date. One object per run; the backend behind it
+// is the real terminal or, in tests, memory.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/After.h"
+#include "console/Backend.h"
+#include "console/ByteSink.h"
+#include "console/Clock.h"
+#include "console/ConsoleError.h"
+#include "console/DriveSet.h"
+#include "console/Printer.h"
+#include "console/Screen.h"
+#include "console/TextFiles.h"
+
+namespace console {
+
+// How a number item is to be written: as an integer, or in single or double precision.
+struct Number {
+    enum class Kind { Integer, Single, Double };
+    Kind kind = Kind::Integer;
+    std::int64_t integer = 0;
+    double real = 0;
+    static Number of(std::int64_t v) { return {Kind::Integer, v, 0}; }
+    static Number single(double v) { return {Kind::Single, 0, v}; }
+    static Number real8(double v) { return {Kind::Double, 0, v}; }
+};
+std::string numberText(const Number& number);
+
+struct ConsoleSetup {
+    std::filesystem::path startDirectory = ".";
+    DateSource date = localDate;
+    ByteSink* printerSink = nullptr;  // default: appends to the printer file (kPrinterFile)
+};
+
+inline constexpr const char* kPrinterFile = "lpt1.out";
+
+using ErrorHandler = std::function<void(const ConsoleError&)>;
+
+class Console {
+public:
+    Console(Backend& backend, ConsoleSetup setup = {});
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    // Screen.
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+    void clearScreen();
+    void moveCursor(std::optional<int> row, std::optional<int> column = std::nullopt);
+    void setColours(std::optional<int> foreground, std::optional<int> background = std::nullopt,
+                    std::optional<int> border = std::nullopt);
+    void writeItem(std::string_view text, After after = After::Stay);
+    void writeNumber(const Number& value, After after = After::Stay);
+    void writeNumber(std::int64_t value, After after = After::Stay) {
+        writeNumber(Number::of(value), after);
+    }
+    void tabTo(int column);
+    void endLine();
+    int cursorColumn() const { return screen_.cursor().column; }
+    int cursorRow() const { return screen_.cursor().row; }
+    void beep();
+
+    // Keyboard.
+    std::string pollKey();
+    void waitForKey();  // block (without busy waiting) until a key is waiting
+    void setLockKeys(bool capsOn);
+    bool capsLock() const { return capsLock_; }
+
+    // Errors and the end of the run.
+    void setErrorHandler(ErrorHandler handler) { handler_ = std::move(handler); }
+    const ErrorHandler& errorHandler() const { return handler_; }
+    [[noreturn]] void raiseError(ErrorCode code, std::string where = {});
+    [[noreturn]] void endRun();
+    // Ends the run for an error no handler took: the report of the failure, then endRun.
+    [[noreturn]] void failRun(const ConsoleError& error);
+
+    // Files and drives.
+    TextFiles& files() { return files_; }
+    const DriveSet& drives() const { return drives_; }
+    void openInput(int number, std::string_view name) { files_.openInput(number, name); }
+    void openOutput(int number, std::string_view name) { files_.openOutput(number, name); }
+    bool atEnd(int number) { return files_.atEnd(number); }
+    std::string readLine(int number) { return files_.readLine(number); }
+    int readChar(int number) { return files_.readChar(number); }
+    void unreadChar(int number) { files_.unreadChar(number); }
+    void writeItem(int number, std::string_view text, After after = After::Stay) {
+        files_.writeItem(number, text, after);
+    }
+    void endLine(int number) { files_.endLine(number); }
+    void closeAll() { files_.closeAll(); }
+    // Writes the directory listing of a pattern at the cursor, six entries to a line.
+    void listFiles(std::string_view pattern);
+
+    // Line entry with a "? " prompt.
+    int readNumberEntry(std::string_view prompt);
+    std::string readTextEntry(std::string_view prompt);
+
+    // Graphics screen.
+    void setGraphicsScreen();
+    bool graphicsMode() const { return graphics_; }
+    void plotPoint(int x, int y);
+    void drawPath(std::string_view commands);
+
+    // Printer and date.
+    Printer& printer() { return printer_; }
+    void setPrinterWidthUnlimited() { printer_.setWidthUnlimited(); }
+    std::string today() const;
+
+    // Runs a program body: returns the exit status once it ends by endRun(), by an error
+    // no handler took (after the report), or by returning.
+    int run(const std::function<void()>& body);
+
+private:
+    void writeScreenChars(std::string_view text);
+    void screenChanged();
+
+    Backend& backend_;
+    Screen screen_;
+    DriveSet drives_;
+    TextFiles files_;
+    std::unique_ptr<ByteSink> ownSink_;
+    Printer printer_;
+    DateSource date_;
+    ErrorHandler handler_;
+    bool capsLock_ = false;
+    bool graphics_ = false;
+    bool graphicsAvailable_ = false;
+    std::string report_;
+    struct DrawPosition {
+        int x = 0;
+        int y = 0;
+    } drawPos_;
+};
+
+}  // namespace console

@@ -1,0 +1,88 @@
+// Number texts: integers with all their digits; floating values rounded half up to 7 or 16
+// significant digits, in fixed form or with an E (single) or D (double) exponent.
+#include "console/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace console {
+
+std::string numberText(std::int64_t value) {
+    std::string text = value < 0 ? "-" : " ";
+    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                     : static_cast<std::uint64_t>(value);
+    text += std::to_string(magnitude);
+    return text;
+}
+
+namespace {
+
+struct Digits {
+    std::string digits;  // significant digits, no trailing zeros, at least one
+    int exponent = 0;    // value = d.ddd x 10^exponent
+};
+
+// The decimal digits of a positive value, rounded half up on the first dropped digit.
+Digits roundedDigits(double magnitude, int precision) {
+    char buffer[64];
+    // 31 digits of the exact binary value: the digit after `precision` is then exact
+    // unless every following digit is a 9, far beyond what either precision holds.
+    std::snprintf(buffer, sizeof buffer, "%.30e", magnitude);
+    Digits result;
+    result.digits = std::string(1, buffer[0]) + std::string(buffer + 2, 30);
+    result.exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    const bool roundUp = result.digits[precision] >= '5';
+    result.digits.resize(precision);
+    if (roundUp) {
+        int i = precision - 1;
+        while (i >= 0 && result.digits[i] == '9') result.digits[i--] = '0';
+        if (i < 0) {
+            result.digits.insert(result.digits.begin(), '1');
+            result.digits.pop_back();
+            ++result.exponent;
+        } else {
+            ++result.digits[i];
+        }
+    }
+    const auto last = result.digits.find_last_not_of('0');
+    result.digits.erase(last == std::string::npos ? 1 : last + 1);
+    return result;
+}
+
+std::string floatText(double value, int precision, char exponentLetter) {
+    if (value == 0 || !std::isfinite(value)) return " 0";
+    std::string text = value < 0 ? "-" : " ";
+    const Digits d = roundedDigits(std::fabs(value), precision);
+    const int n = static_cast<int>(d.digits.size());
+    const int before = d.exponent + 1;  // digits before the decimal point
+    if (before <= precision && n - before <= precision) {
+        if (before <= 0) {
+            text += "." + std::string(-before, '0') + d.digits;
+        } else if (n <= before) {
+            text += d.digits + std::string(before - n, '0');
+        } else {
+            text += d.digits.substr(0, before) + "." + d.digits.substr(before);
+        }
+        return text;
+    }
+    text += d.digits.substr(0, 1);
+    if (n > 1) text += "." + d.digits.substr(1);
+    text += exponentLetter;
+    text += d.exponent < 0 ? '-' : '+';
+    const int e = std::abs(d.exponent);
+    if (e < 10) text += '0';
+    text += std::to_string(e);
+    return text;
+}
+
+}  // namespace
+
+std::string numberTextSingle(double value) {
+    return floatText(static_cast<double>(static_cast<float>(value)), 7, 'E');
+}
+
+std::string numberTextDouble(double value) { return floatText(value, 16, 'D'); }
+
+}  // namespace console

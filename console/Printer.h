@@ -1,0 +1,31 @@
+// The printer "lpt1:": a byte sink with a count of the printing characters since the last
+// carriage return, the zone and tab rules, and a line width of 80 until it is made unlimited.
+#pragma once
+
+#include <string_view>
+
+#include "console/After.h"
+#include "console/ByteSink.h"
+
+namespace console {
+
+class Printer {
+public:
+    explicit Printer(ByteSink& sink) : sink_(sink) {}
+
+    // Text may hold control bytes (below 32): they are passed on and take no column.
+    void writeItem(std::string_view text, After after = After::Stay);
+    void endLine();
+    void tabTo(int column);
+    void setWidthUnlimited();
+    int column() const { return count_ + 1; }
+    void flush();
+
+private:
+    void putByte(char byte);
+    ByteSink& sink_;
+    int count_ = 0;
+    int width_ = 80;  // 0 = unlimited
+};
+
+}  // namespace console

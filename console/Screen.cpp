@@ -1,0 +1,104 @@
+// The character rules of the screen: writing, new lines, the scrolling area of rows 1..24
+// above the fixed row 25, and the points of the graphics mode that move with the text.
+#include "console/Screen.h"
+
+#include <algorithm>
+
+namespace console {
+
+std::string Screen::rowText(int row) const {
+    std::string text;
+    for (int c = 1; c <= kColumns; ++c) text.push_back(static_cast<char>(cellAt(row, c).ch));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+void Screen::clear() {
+    cells_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_),
+                     static_cast<std::uint8_t>(background_)});
+    points_.fill(0);
+    anyPoints_ = false;
+    cursor_ = {1, 1};
+    ++version_;
+}
+
+bool Screen::putChar(unsigned char ch) {
+    switch (ch) {
+        case 7: return true;
+        case 12: clear(); return false;
+        case 10:
+        case 13: newLine(); return false;
+        case 28:
+            if (cursor_.column < kColumns) ++cursor_.column;
+            return false;
+        case 29:
+            if (cursor_.column > 1) --cursor_.column;
+            return false;
+        default: break;
+    }
+    cells_[index(cursor_.row, cursor_.column)] =
+        Cell{ch, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+    // In the graphics mode a character paints its whole 8 x 8 cell.
+    clearCellPoints(cursor_.row, cursor_.column);
+    ++version_;
+    if (++cursor_.column > kColumns) newLine();
+    return false;
+}
+
+void Screen::newLine() {
+    // From row 24, and from the fixed row 25 too, the scrolling area moves up and the
+    // cursor lands on row 24: a line ended on row 25 leaves the cursor one row above it.
+    if (cursor_.row >= kScrollRows) {
+        scrollUp();
+        cursor_ = {kScrollRows, 1};
+    } else {
+        cursor_ = {cursor_.row + 1, 1};
+    }
+}
+
+void Screen::scrollUp() {
+    std::move(cells_.begin() + kColumns, cells_.begin() + kScrollRows * kColumns, cells_.begin());
+    std::fill(cells_.begin() + (kScrollRows - 1) * kColumns, cells_.begin() + kScrollRows * kColumns,
+              Cell{' ', static_cast<std::uint8_t>(foreground_),
+                   static_cast<std::uint8_t>(background_)});
+    if (anyPoints_) {
+        const int textRow = kCellPoints * kColumns;
+        std::move(points_.begin() + textRow, points_.begin() + kScrollRows * textRow,
+                  points_.begin());
+        std::fill(points_.begin() + (kScrollRows - 1) * textRow,
+                  points_.begin() + kScrollRows * textRow, 0);
+    }
+    ++version_;
+}
+
+bool Screen::point(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kPointsWide || y >= kPointsHigh) return false;
+    return points_[y * kColumns + x / 8] & (0x80 >> (x % 8));
+}
+
+void Screen::setPoint(int x, int y, bool on) {
+    if (x < 0 || y < 0 || x >= kPointsWide || y >= kPointsHigh) return;
+    auto& byte = points_[y * kColumns + x / 8];
+    if (on) {
+        byte |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        anyPoints_ = true;
+    } else {
+        byte &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
+    }
+    ++version_;
+}
+
+bool Screen::cellHasPoints(int row, int column) const {
+    if (!anyPoints_) return false;
+    for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)
+        if (points_[y * kColumns + column - 1]) return true;
+    return false;
+}
+
+void Screen::clearCellPoints(int row, int column) {
+    if (!anyPoints_) return;
+    for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)
+        points_[y * kColumns + column - 1] = 0;
+}
+
+}  // namespace console

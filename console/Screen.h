@@ -1,0 +1,66 @@
+// The screen as a plain value: 25 x 80 cells, the cursor, the current colours, the border,
+// and the 640 x 200 bitmap of the graphics mode that moves with the text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/Cell.h"
+#include "console/ScreenGeometry.h"
+
+namespace console {
+
+class Screen {
+public:
+    Screen() { clear(); }
+
+    const Cell& cellAt(int row, int column) const { return cells_[index(row, column)]; }
+    // The characters of one row as bytes, trailing blanks stripped (handy in tests).
+    std::string rowText(int row) const;
+
+    ScreenPos cursor() const { return cursor_; }
+    void setCursor(ScreenPos pos) { cursor_ = pos; }
+    int foreground() const { return foreground_; }
+    int background() const { return background_; }
+    int border() const { return border_; }
+    void setForeground(int colour) { foreground_ = colour & 15; }
+    void setBackground(int colour) { background_ = colour & 7; }
+    void setBorder(int colour) { border_ = colour & 15; }
+
+    // Blank all 25 rows (and every point) in the current background; cursor to 1,1.
+    void clear();
+    // Put one byte at the cursor by the screen's character rules (bell, form feed, CR/LF,
+    // 28/29 move the cursor); returns true when the byte was a bell.
+    bool putChar(unsigned char ch);
+    // Start a new line: column 1 of the next row, scrolling rows 1..24 from row 24 or 25.
+    void newLine();
+    void scrollUp();
+
+    bool point(int x, int y) const;
+    void setPoint(int x, int y, bool on = true);
+    bool cellHasPoints(int row, int column) const;
+    // The 8 points of text column `column` in point row y, the leftmost in the high bit.
+    std::uint8_t cellPointRow(int y, int column) const { return points_[y * kColumns + column - 1]; }
+
+    // Counts every change, so a backend can tell whether it has something new to show.
+    unsigned long long version() const { return version_; }
+
+private:
+    static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+    void clearCellPoints(int row, int column);
+
+    std::array<Cell, kRows * kColumns> cells_{};
+    // One byte holds 8 points of a row, the leftmost in the high bit: a character cell is
+    // then exactly one byte in each of its 8 point rows.
+    std::array<std::uint8_t, kPointsHigh * kColumns> points_{};
+    bool anyPoints_ = false;
+    ScreenPos cursor_{};
+    int foreground_ = 7;
+    int background_ = 0;
+    int border_ = 0;
+    unsigned long long version_ = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,79 @@
+// Parsing of readable key scripts into raw key texts.
+#include "console/memory/KeyScript.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "console/KeyEvent.h"
+
+namespace console {
+
+int letterScanCode(char letter) {
+    // The PC keyboard's scan codes of the letter keys, A to Z.
+    static const int kCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                   49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
+    if (letter < 'A' || letter > 'Z') return 0;
+    return kCodes[letter - 'A'];
+}
+
+namespace {
+
+std::string namedKey(const std::string& name) {
+    static const std::map<std::string, std::string> kNames = {
+        {"Enter", "\r"},
+        {"Esc", "\x1b"},
+        {"Backspace", "\b"},
+        {"Tab", "\t"},
+        {"Space", " "},
+        {"<", "<"},
+        {"Home", extendedKey(key::Home)},
+        {"Up", extendedKey(key::Up)},
+        {"PgUp", extendedKey(key::PgUp)},
+        {"Left", extendedKey(key::Left)},
+        {"Right", extendedKey(key::Right)},
+        {"End", extendedKey(key::End)},
+        {"Down", extendedKey(key::Down)},
+        {"PgDn", extendedKey(key::PgDn)},
+        {"Ins", extendedKey(key::Ins)},
+        {"Del", extendedKey(key::Del)},
+        {"Ctrl+Left", extendedKey(key::CtrlLeft)},
+        {"Ctrl+Right", extendedKey(key::CtrlRight)},
+        {"Ctrl+End", extendedKey(key::CtrlEnd)},
+        {"Ctrl+Home", extendedKey(key::CtrlHome)},
+    };
+    if (auto it = kNames.find(name); it != kNames.end()) return it->second;
+    if (name.size() >= 2 && name[0] == 'F') {
+        const int n = std::stoi(name.substr(1));
+        if (n >= 1 && n <= 10) return extendedKey(key::F1 + n - 1);
+    }
+    if (name.size() == 6 && name.rfind("Ctrl+", 0) == 0) {
+        const char letter = static_cast<char>(name[5] | 0x20);
+        if (letter >= 'a' && letter <= 'z') return std::string(1, static_cast<char>(letter - 'a' + 1));
+    }
+    if (name.size() == 5 && name.rfind("Alt+", 0) == 0 && letterScanCode(name[4]) != 0)
+        return extendedKey(letterScanCode(name[4]));
+    if (name.rfind("Ext+", 0) == 0) return extendedKey(std::stoi(name.substr(4)));
+    if (name.rfind("Chr+", 0) == 0) return std::string(1, static_cast<char>(std::stoi(name.substr(4))));
+    throw std::invalid_argument("unknown key name <" + name + ">");
+}
+
+}  // namespace
+
+std::vector<std::string> parseKeyScript(std::string_view script) {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        if (script[i] == '<' && i + 1 < script.size()) {
+            // "<<>" is a literal "<"
+            const auto close = script.find('>', i + 2);
+            if (close == std::string_view::npos) throw std::invalid_argument("unclosed <");
+            keys.push_back(namedKey(std::string(script.substr(i + 1, close - i - 1))));
+            i = close;
+        } else {
+            keys.emplace_back(1, script[i]);
+        }
+    }
+    return keys;
+}
+
+}  // namespace console

@@ -1,0 +1,50 @@
+// Raising errors, the end of a run, and the report of a failure that no handler takes.
+#include <gtest/gtest.h>
+
+#include "console/ErrorCode.h"
+#include "tests/support/TestConsole.h"
+
+using namespace console;
+using testing_support::TestConsole;
+
+TEST(ErrorModel, MessagesOfTheCodes) {
+    EXPECT_EQ(errorMessage(53), "File not found");
+    EXPECT_EQ(errorMessage(6), "Overflow");
+    EXPECT_EQ(errorMessage(27), "Out of Paper");
+    EXPECT_EQ(errorMessage(76), "Unprintable error");
+    EXPECT_EQ(errorMessage(99), "Unprintable error");
+}
+
+TEST(ErrorModel, RaisedErrorsCarryTheirCode) {
+    TestConsole t;
+    try {
+        t.con.raiseError(55);
+        FAIL();
+    } catch (const ConsoleError& e) {
+        EXPECT_EQ(e.code(), 55);
+    }
+}
+
+TEST(ErrorModel, AFailureWithNoHandlerEndsTheRunWithAReport) {
+    TestConsole t;
+    t.con.moveCursor(3, 5);
+    t.con.writeItem("working");
+    const int status = t.con.run([&] { t.con.raiseError(53, "opening B:X.PRN"); });
+    EXPECT_NE(status, 0);
+    EXPECT_TRUE(t.backend.finished());
+    EXPECT_EQ(t.row(4), "File not found (error 53, opening B:X.PRN)");
+    EXPECT_EQ(t.backend.report(), "File not found (error 53, opening B:X.PRN)");
+}
+
+TEST(ErrorModel, EndRunEndsWithStatusZero) {
+    TestConsole t;
+    bool after = false;
+    const int status = t.con.run([&] {
+        t.con.endRun();
+        after = true;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(t.backend.finished());
+    EXPECT_TRUE(t.backend.report().empty());
+}

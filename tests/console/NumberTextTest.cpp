@@ -1,0 +1,56 @@
+// Number texts of integers, single and double precision values.
+#include <gtest/gtest.h>
+
+#include "console/NumberText.h"
+
+using namespace console;
+
+TEST(NumberText, Integers) {
+    EXPECT_EQ(numberText(std::int64_t{0}), " 0");
+    EXPECT_EQ(numberText(std::int64_t{7}), " 7");
+    EXPECT_EQ(numberText(std::int64_t{-12}), "-12");
+    EXPECT_EQ(numberText(std::int64_t{40000}), " 40000");
+    EXPECT_EQ(numberText(std::int64_t{-32768}), "-32768");
+}
+
+TEST(NumberText, SinglePrecision) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1e6, " 1000000"},
+        {1e7, " 1E+07"},
+        {1e-7, " .0000001"},
+        {1e-8, " 1E-08"},
+        {0.000000123, " 1.23E-07"},
+        {12345678, " 1.234568E+07"},
+        {-12, "-12"},
+        {0.5, " .5"},
+        {0, " 0"},
+        {123, " 123"},
+        {1.5, " 1.5"},
+        {-4.5, "-4.5"},
+        {9999999.5, " 1E+07"},  // rounding carries into a new digit
+        {2.5e-3, " .0025"},
+        {1.7e38, " 1.7E+38"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberTextSingle(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, DoublePrecision) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {123, " 123"},
+        {0.1, " .1"},
+        {1e16, " 1D+16"},
+        {1234567890123456.0, " 1234567890123456"},
+        {12345678, " 12345678"},
+        {-0.25, "-.25"},
+        {1e-17, " 1D-17"},
+        {2.0 / 3.0, " .6666666666666666"},
+        {1e-16, " .0000000000000001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberTextDouble(c.value), c.text) << c.value;
+}

@@ -1,0 +1,76 @@
+// A console on the in-memory backend over a fresh temporary start directory, with a fixed
+// date and the printer captured in memory; the folder is removed afterwards.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "console/Console.h"
+#include "console/memory/MemoryBackend.h"
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "slgl-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+    // Writes a host file (creating its folder) with exactly these bytes.
+    void write(const std::string& relative, std::string_view bytes) const {
+        const auto file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string read(const std::string& relative) const {
+        std::ifstream in(path_ / relative, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void mkdir(const std::string& relative) const {
+        std::filesystem::create_directories(path_ / relative);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TestConsole {
+    explicit TestConsole(std::string_view keys = {}, bool graphics = true)
+        : backend(keys, graphics), con(backend, setup()) {}
+
+    console::ConsoleSetup setup() {
+        console::ConsoleSetup s;
+        s.startDirectory = dir.path();
+        s.date = [] { return console::Date{1985, 3, 14}; };
+        s.printerSink = &printer;
+        return s;
+    }
+    std::string row(int r) const { return con.screen().rowText(r); }
+    const console::Cell& cell(int r, int c) const { return con.screen().cellAt(r, c); }
+
+    TempDir dir;  // declared first: it outlives the console
+    console::MemorySink printer;
+    console::MemoryBackend backend;
+    console::Console con;
+};
+
+}  // namespace testing_support
