@@ -53,8 +53,7 @@ void Console::setColours(std::optional<int> foreground, std::optional<int> backg
 }
 
 void Console::writeScreenChars(std::string_view text) {
-    for (char ch : text)
-        if (screen_.putChar(static_cast<unsigned char>(ch))) beep();
+    for (int bells = screen_.putText(text); bells > 0; --bells) beep();
 }
 
 void Console::writeItem(std::string_view text, After after) {

@@ -45,6 +45,45 @@ bool Screen::putChar(unsigned char ch) {
     return false;
 }
 
+namespace {
+// The control characters the screen acts on; every other byte is shown as a character.
+constexpr bool isScreenControl(unsigned char ch) {
+    return ch == 7 || ch == 10 || ch == 12 || ch == 13 || ch == 28 || ch == 29;
+}
+}  // namespace
+
+int Screen::putText(std::string_view text) {
+    int bells = 0;
+    const Cell blank{' ', static_cast<std::uint8_t>(foreground_),
+                     static_cast<std::uint8_t>(background_)};
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (isScreenControl(ch)) {
+            bells += putChar(ch) ? 1 : 0;
+            ++i;
+            continue;
+        }
+        // Copy as much as fits on the current row.
+        Cell* row = &cells_[index(cursor_.row, 1)];
+        int column = cursor_.column;
+        while (i < text.size() && column <= kColumns) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (isScreenControl(c)) break;
+            Cell& cell = row[column - 1];
+            cell = blank;
+            cell.ch = c;
+            if (anyPoints_) clearCellPoints(cursor_.row, column);
+            ++column;
+            ++i;
+        }
+        cursor_.column = column;
+        ++version_;
+        if (cursor_.column > kColumns) newLine();
+    }
+    return bells;
+}
+
 void Screen::newLine() {
     // From row 24, and from the fixed row 25 too, the scrolling area moves up and the
     // cursor lands on row 24: a line ended on row 25 leaves the cursor one row above it.

@@ -34,6 +34,9 @@ public:
     // Put one byte at the cursor by the screen's character rules (bell, form feed, CR/LF,
     // 28/29 move the cursor); returns true when the byte was a bell.
     bool putChar(unsigned char ch);
+    // Puts a text by the same rules; returns how many bells it held. Runs of ordinary
+    // characters go straight into the cells.
+    int putText(std::string_view text);
     // Start a new line: column 1 of the next row, scrolling rows 1..24 from row 24 or 25.
     void newLine();
     void scrollUp();

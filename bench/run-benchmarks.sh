@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Speed and memory of the real programs, each typed at in a real terminal (tmux, 80 x 25)
+# as a user would, against mawk doing the same work on the same files in the same run.
+#   bench/run-benchmarks.sh [build-dir]      (RECORDS, CELLS and BIG override the sizes)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+records=${RECORDS:-1000000}
+cells_rows=${CELL_ROWS:-20000}
+big=${BIG:-4}   # the memory runs use BIG times the records and cells
+sock="bench$$"
+work=$(mktemp -d "${TMPDIR:-/tmp}/slgl-bench.XXXXXX")
+trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+
+now() { date +%s%N; }
+seconds() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+
+# Starts a program in a fresh tmux session in folder $1; it writes its elapsed nanoseconds
+# to $1/elapsed and its peak resident size (KiB) to $1/rss when it ends.
+start_in_tmux() {
+    local dir=$1 program=$2
+    rm -f "$dir/elapsed" "$dir/rss"
+    tmux -L "$sock" kill-server 2>/dev/null || true
+    tmux -L "$sock" new-session -d -x 80 -y 25 -c "$dir" \
+        "sh -c 's=\$(date +%s%N); /usr/bin/time -f %M -o rss $program; e=\$(date +%s%N); echo \$((e - s)) > elapsed'"
+}
+wait_for_text() {
+    local text=$1 i
+    for i in $(seq 1 2000); do
+        tmux -L "$sock" capture-pane -p 2>/dev/null | grep -qF "$text" && return 0
+        sleep 0.01
+    done
+    echo "timed out waiting for: $text" >&2
+    tmux -L "$sock" capture-pane -p >&2 || true
+    exit 1
+}
+wait_for_end() {
+    local dir=$1 i
+    for i in $(seq 1 60000); do
+        [ -s "$dir/elapsed" ] && return 0
+        sleep 0.01
+    done
+    echo "the program did not end" >&2
+    exit 1
+}
+keys() { tmux -L "$sock" send-keys "$@"; }
+repeat() { local n=$1 key=$2; for _ in $(seq 1 "$n"); do printf '%s ' "$key"; done; }
+
+# SLICEUP: five fields marked on the template, types as classified, numbered lines.
+run_sliceup() {
+    local dir=$1
+    start_in_tmux "$dir" "$build/converter/sliceup"
+    wait_for_text "Which disk"
+    # Caps Lock is on in SLICEUP: plain (lower-case) letter keys arrive as capitals.
+    keys a big.txt Enter b big.prn Enter
+    # shellcheck disable=SC2046
+    keys $(repeat 20 Right) + $(repeat 9 Right) + $(repeat 19 Right) + $(repeat 9 Right) + Enter
+    keys Enter y y
+    wait_for_end "$dir"
+}
+
+# GRIDLOG: the default answers and the listing's name.
+run_gridlog() {
+    local dir=$1
+    start_in_tmux "$dir" "$build/lister/gridlog"
+    wait_for_text "Cell width"
+    keys Enter Enter Enter big Enter
+    wait_for_end "$dir"
+}
+
+prepare_records() {
+    local dir=$1 n=$2
+    mkdir -p "$dir/A" "$dir/B"
+    printf 'placeholder\r\n\032' > "$dir/B/KEEP.TXT"  # an empty drive cannot be chosen
+    mawk -v n="$n" -f "$root/bench/gen-records.awk" > "$dir/A/BIG.TXT"
+}
+prepare_listing() {
+    local dir=$1 rows=$2
+    mkdir -p "$dir/B"
+    mawk -v rows="$rows" -v cols=50 -f "$root/bench/gen-listing.awk" > "$dir/B/BIG.PRN"
+}
+
+echo "machine: $(nproc) cores, $(uname -m)"
+
+echo "== conversion: $records records of 80 columns"
+conv="$work/conv"
+prepare_records "$conv" "$records"
+run_sliceup "$conv"
+sliceup_ns=$(cat "$conv/elapsed")
+s=$(now); mawk -f "$root/bench/convert.awk" "$conv/A/BIG.TXT" > "$conv/mawk.prn"; mawk_ns=$(( $(now) - s ))
+if cmp -s "$conv/B/BIG.PRN" "$conv/mawk.prn"; then same=identical; else same=DIFFERENT; fi
+echo "sliceup $(seconds "$sliceup_ns") s, mawk $(seconds "$mawk_ns") s, outputs $same"
+echo "ratio sliceup/mawk: $(ratio "$sliceup_ns" "$mawk_ns")  (target at most 0.25)"
+sliceup_rss_1=$(cat "$conv/rss")
+
+echo "== listing: $((cells_rows * 50)) cells ($cells_rows rows x 50 columns)"
+list="$work/list"
+prepare_listing "$list" "$cells_rows"
+run_gridlog "$list"
+gridlog_ns=$(cat "$list/elapsed")
+s=$(now); mawk -f "$root/bench/split.awk" "$list/B/BIG.PRN" > /dev/null; split_ns=$(( $(now) - s ))
+echo "gridlog $(seconds "$gridlog_ns") s, mawk split $(seconds "$split_ns") s, printer file $(wc -c < "$list/lpt1.out") bytes"
+echo "ratio gridlog/mawk-split: $(ratio "$gridlog_ns" "$split_ns")  (target at most 1.0)"
+gridlog_rss_1=$(cat "$list/rss")
+
+echo "== memory: peak resident size"
+rm -rf "$conv" "$list"
+prepare_records "$conv" $((records * big))
+run_sliceup "$conv"
+sliceup_rss_big=$(cat "$conv/rss")
+rm -rf "$conv"
+prepare_listing "$list" $((cells_rows * big))
+run_gridlog "$list"
+gridlog_rss_big=$(cat "$list/rss")
+echo "sliceup: $sliceup_rss_1 KiB for $records records, $sliceup_rss_big KiB for $((records * big))"
+echo "gridlog: $gridlog_rss_1 KiB for $((cells_rows * 50)) cells, $gridlog_rss_big KiB for $((cells_rows * 50 * big))"
+echo "target: at most 16384 KiB, and within 10% between the two sizes"
