@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# cmake --install into a temporary prefix puts the executables and man pages in place.
+set -u
+build=$1 source=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
+for f in bin/sliceup bin/gridlog share/man/man1/sliceup.1 share/man/man1/gridlog.1; do
+  [ -e "$prefix/$f" ] || { echo "FAIL: $f not installed"; exit 1; }
+done
+"$prefix/bin/sliceup" --version >/dev/null || { echo "FAIL: installed sliceup does not run"; exit 1; }
+for page in "$source"/man/*.1; do
+  for section in NAME SYNOPSIS DESCRIPTION; do
+    grep -q "^\.SH $section" "$page" || { echo "FAIL: $page has no $section"; exit 1; }
+  done
+done
+echo "ok"
