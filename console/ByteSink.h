@@ -1,6 +1,7 @@
 // Where printer bytes go: a file that is appended to, or memory in tests.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,16 @@ public:
     // Raises 27 (Out of Paper) when the medium is full, 25 (Device Fault) on other failures.
     virtual void write(std::string_view bytes) = 0;
     virtual void flush() = 0;
+    // How many bytes a writer may gather before it passes them on.
+    virtual std::size_t bufferSize() const { return 64 * 1024; }
 };
 
 class MemorySink : public ByteSink {
 public:
     void write(std::string_view bytes) override { bytes_.append(bytes); }
     void flush() override {}
+    // Memory gains nothing from gathering: every piece arrives at once, readable in tests.
+    std::size_t bufferSize() const override { return 0; }
     const std::string& bytes() const { return bytes_; }
 
 private:

@@ -1,7 +1,6 @@
 // The printer file: a byte sink that appends to a host file, opened on the first byte.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 
 #include "console/ByteSink.h"
@@ -9,15 +8,18 @@
 namespace console {
 
 class FileSink : public ByteSink {
-public:
+  public:
     explicit FileSink(std::filesystem::path path) : path_(std::move(path)) {}
     ~FileSink() override;
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
     void write(std::string_view bytes) override;
     void flush() override;
 
-private:
+  private:
+    void open();
     std::filesystem::path path_;
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
 };
 
 }  // namespace console

@@ -1,14 +1,51 @@
-// STUB: to be written (graphics screen, points and drawing paths).
+// The two-colour graphics screen: switching to it, setting points and drawing paths from
+// the drawing position. The points themselves live in the Screen and move with the text.
+#include <algorithm>
+
 #include "console/Console.h"
+#include "console/DrawPath.h"
 
 namespace console {
 
+namespace {
+// Keeps the drawing position of a long run of moves far off the screen from overflowing.
+constexpr long kFarthest = 1L << 24;
+int clampPosition(long value) {
+    return static_cast<int>(std::clamp(value, -kFarthest, kFarthest));
+}
+}  // namespace
+
+// A display without the graphics mode keeps the text screen as it is; the point and path
+// operations then fail, as they do on a text screen.
 void Console::setGraphicsScreen() {
     graphicsAvailable_ = backend_.enterGraphics();
     graphics_ = graphicsAvailable_;
-    clearScreen();
+    if (graphics_) clearScreen();
 }
-void Console::plotPoint(int x, int y) { screen_.setPoint(x, y); }
-void Console::drawPath(std::string_view) {}
+
+void Console::plotPoint(int x, int y) {
+    if (!graphics_) raiseError(err::IllegalFunctionCall, "setting a point");
+    screen_.setPoint(x, y);
+    drawPos_ = {x, y};
+    screenChanged();
+}
+
+void Console::drawPath(std::string_view commands) {
+    if (!graphics_) raiseError(err::IllegalFunctionCall, "drawing a path");
+    for (const PathLine& line : parseDrawPath(commands)) {
+        long x = drawPos_.x;
+        long y = drawPos_.y;
+        // Both ends belong to the line: a move of n points sets n + 1 of them.
+        for (int step = 0; step <= line.count; ++step) {
+            const long px = x + static_cast<long>(line.dx) * step;
+            const long py = y + static_cast<long>(line.dy) * step;
+            if (px >= 0 && px < kPointsWide && py >= 0 && py < kPointsHigh)
+                screen_.setPoint(static_cast<int>(px), static_cast<int>(py));
+        }
+        drawPos_ = {clampPosition(x + static_cast<long>(line.dx) * line.count),
+                    clampPosition(y + static_cast<long>(line.dy) * line.count)};
+    }
+    screenChanged();
+}
 
 }  // namespace console

@@ -1,13 +1,94 @@
-// STUB: to be written (printer column count, zones, tabs).
+// The printer's column count, line ends, zones, tabs and line width, and the gathering of
+// its bytes into large pieces for the sink.
 #include "console/Printer.h"
+
+#include "console/ConsoleError.h"
 
 namespace console {
 
-void Printer::writeItem(std::string_view text, After) { sink_.write(text); }
-void Printer::endLine() { sink_.write("\r\n"); }
-void Printer::tabTo(int) {}
-void Printer::setWidthUnlimited() { width_ = 0; }
-void Printer::flush() { sink_.flush(); }
-void Printer::putByte(char) {}
+namespace {
+constexpr int kZoneWidth = 14;
+constexpr int kWidestTab = 255;
+}  // namespace
+
+Printer::~Printer() {
+    try {
+        flush();
+    } catch (const ConsoleError&) {
+        // The run is over; a printer that fails now has nobody left to tell.
+    }
+}
+
+void Printer::writeItem(std::string_view text, After after) {
+    for (char byte : text)
+        putByte(byte);
+    if (after == After::Zone) zoneAdvance();
+    if (after == After::EndLine) putLineEnd();
+    passOnWhenFull();
+}
+
+void Printer::endLine() {
+    putLineEnd();
+    passOnWhenFull();
+}
+
+// A column beyond 255 wraps round; one the line has passed is reached on the next line.
+// With a line width the column wraps at that width too, since no line can reach beyond it.
+void Printer::tabTo(int column) {
+    if (column < 1) column = 1;
+    if (column > kWidestTab) column = (column - 1) % kWidestTab + 1;
+    if (width_ > 0 && column > width_) column = (column - 1) % width_ + 1;
+    if (count_ > column - 1) putLineEnd();
+    while (count_ < column - 1)
+        putByte(' ');
+    passOnWhenFull();
+}
+
+void Printer::setWidthUnlimited() {
+    width_ = 0;
+}
+
+void Printer::flush() {
+    passOn();
+    sink_.flush();
+}
+
+// Only printing characters take a column; a carriage return starts the count again. At the
+// width the printer ends the line by itself, right after the last character that fits.
+void Printer::putByte(char byte) {
+    pending_.push_back(byte);
+    const auto code = static_cast<unsigned char>(byte);
+    if (code == '\r') {
+        count_ = 0;
+    } else if (code >= 32 && ++count_ == width_) {
+        putLineEnd();
+    }
+}
+
+void Printer::putLineEnd() {
+    pending_ += "\r\n";
+    count_ = 0;
+}
+
+// Blanks up to the next multiple of 14 of the count: 14 of them at the start of a line.
+void Printer::zoneAdvance() {
+    const int blanks = kZoneWidth - count_ % kZoneWidth;
+    for (int i = 0; i < blanks; ++i)
+        putByte(' ');
+}
+
+void Printer::passOnWhenFull() {
+    if (pending_.size() >= sink_.bufferSize()) passOn();
+}
+
+// The bytes leave the buffer before the sink sees them: when the sink fails they are lost
+// with the device, and a later flush does not send them a second time.
+void Printer::passOn() {
+    if (pending_.empty()) return;
+    std::string bytes;
+    bytes.swap(pending_);
+    pending_.reserve(bytes.capacity());
+    sink_.write(bytes);
+}
 
 }  // namespace console

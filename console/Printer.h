@@ -2,6 +2,7 @@
 // carriage return, the zone and tab rules, and a line width of 80 until it is made unlimited.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/After.h"
@@ -10,8 +11,11 @@
 namespace console {
 
 class Printer {
-public:
+  public:
     explicit Printer(ByteSink& sink) : sink_(sink) {}
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
 
     // Text may hold control bytes (below 32): they are passed on and take no column.
     void writeItem(std::string_view text, After after = After::Stay);
@@ -19,11 +23,18 @@ public:
     void tabTo(int column);
     void setWidthUnlimited();
     int column() const { return count_ + 1; }
+    // Passes every gathered byte on to the sink.
     void flush();
 
-private:
+  private:
     void putByte(char byte);
+    void putLineEnd();
+    void zoneAdvance();
+    void passOnWhenFull();
+    void passOn();
+
     ByteSink& sink_;
+    std::string pending_;  // bytes gathered for the sink
     int count_ = 0;
     int width_ = 80;  // 0 = unlimited
 };
