@@ -1,15 +1,81 @@
-// STUB: to be written (SLICEUP's steps).
+// The start-up, Reset, the exit question and the loop that runs the steps, with the error
+// handler that turns every failure into the error screen and a fresh input screen.
 #include "converter/Sliceup.h"
+
+#include "converter/Conversion.h"
+#include "converter/ErrorScreen.h"
+#include "converter/FieldTypeScreen.h"
+#include "converter/FileScreens.h"
+#include "converter/MainFlow.h"
+#include "converter/ScreenRoutines.h"
+#include "converter/TemplateScreen.h"
 
 namespace converter {
 
+ConverterStep reset(Session& session) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    st.recordCount = 0;
+    st.quoteChar = "\"";
+    st.blankLine = std::string(79, ' ');
+    st.helpPrompt = "Press the HOME key for help...";
+    st.normalColour = 7;
+    st.brightColour = 10;
+    // The console has no function-key legend on row 25: the row belongs to the program.
+    con.setColours(st.normalColour, 0, 0);
+    con.setErrorHandler([&session](const console::ConsoleError& error) {
+        reportError(session, error.code(), error.statement());
+    });
+    return ConverterStep::InputFileScreen;
+}
+
+ConverterStep exitQuestion(Session& session) {
+    console::Console& con = session.con;
+    con.setColours(session.state.normalColour, 0);
+    con.endLine();
+    con.writeItem("Do you want to EXIT the program? (Y/N)");
+    const int code = readKey(session).code;
+    if (code == 'Y' || code == 'y') con.endRun();
+    return ConverterStep::Reset;
+}
+
+ConverterStep runStep(Session& session, ConverterStep step) {
+    switch (step) {
+        case ConverterStep::Reset:
+            return reset(session);
+        case ConverterStep::InputFileScreen:
+            return inputFileScreen(session);
+        case ConverterStep::OutputFileScreen:
+            return outputFileScreen(session);
+        case ConverterStep::TemplateScreen:
+            return templateScreen(session);
+        case ConverterStep::FieldTypeScreen:
+            return fieldTypeScreen(session);
+        case ConverterStep::NumberingQuestion:
+            return numberingQuestion(session);
+        case ConverterStep::Conversion:
+            return conversion(session);
+        case ConverterStep::ExitQuestion:
+            return exitQuestion(session);
+    }
+    return ConverterStep::Reset;
+}
+
 void runSliceup(console::Console& con) {
+    Session session{con, {}};
+    // Caps Lock on, the other locks off; nothing turns it back off at the end.
     con.setLockKeys(true);
-    con.clearScreen();
-    con.moveCursor(3, 10);
-    con.writeItem("SLICEUP -- press a key", console::After::EndLine);
-    con.waitForKey();
-    con.pollKey();
+    ConverterStep step = ConverterStep::Reset;
+    for (;;) {
+        try {
+            step = runStep(session, step);
+        } catch (const console::ConsoleError& error) {
+            // The step is abandoned; with no handler installed the console ends the run.
+            if (!con.errorHandler()) throw;
+            con.errorHandler()(error);
+            step = ConverterStep::InputFileScreen;
+        }
+    }
 }
 
 }  // namespace converter

@@ -1,0 +1,111 @@
+// The conversion streams: one record and one output line in memory at a time, both texts
+// reused from record to record, so a file of any length converts in constant memory.
+#include "converter/Conversion.h"
+
+#include "converter/OutputLine.h"
+#include "converter/ScreenRoutines.h"
+#include "converter/Statement.h"
+
+namespace converter {
+
+using console::After;
+
+namespace {
+
+constexpr int kInputFile = 1;
+constexpr int kOutputFile = 2;
+
+void openFiles(Session& session) {
+    console::Console& con = session.con;
+    const ConverterState& st = session.state;
+    atStatement(600, [&] {
+        con.openInput(kInputFile, st.inputName);
+        con.openOutput(kOutputFile, st.outputName);
+    });
+}
+
+void showProgress(Session& session) {
+    console::Console& con = session.con;
+    const ConverterState& st = session.state;
+    con.writeItem("PROCESSING RECORD NUMBER: ");
+    con.writeNumber(st.recordCount, After::EndLine);
+    con.moveCursor(5, 1);
+    con.writeItem(st.outputLine, After::EndLine);
+}
+
+void convertRecord(Session& session) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    st.recordCount += 1;
+    atStatement(600, [&] { con.files().readLine(kInputFile, st.recordText); });
+    st.quoteCount += replaceQuotes(st.recordText);
+    st.zeroFillCount += atStatement(620, [&] {
+        return buildOutputLine(st.recordText, st.fieldLayout, st.numberLines != kFalse,
+                               st.recordCount, st.outputLine);
+    });
+    con.moveCursor(3, 20);
+    atStatement(660, [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
+    showProgress(session);
+}
+
+// The items supply the blanks around the numbers; one that does not fit on the rest of
+// its row starts on the next.
+void showReport(Session& session) {
+    console::Console& con = session.con;
+    const ConverterState& st = session.state;
+    con.setColours(7);
+    con.clearScreen();
+    con.moveCursor(10, 1);
+    con.beep();
+    con.writeItem("All done. ");
+    con.writeItem(st.outputName);
+    con.writeItem(" contains");
+    con.writeNumber(st.recordCount);
+    con.writeItem("lines.  Now use the LOTUS File Import", After::EndLine);
+    con.writeItem("Numbers function to read the file as a spreadsheet.", After::EndLine);
+    con.endLine();
+    if (st.quoteCount > 0) {
+        con.writeNumber(st.quoteCount);
+        con.writeItem("quotation marks from ");
+        con.writeItem(st.inputName);
+        con.writeItem(" were replaced by apostrophe characters.", After::EndLine);
+    }
+    if (st.zeroFillCount > 0) {
+        con.writeNumber(st.zeroFillCount);
+        con.writeItem("fields were filled with zeros to preserve column spacing.", After::EndLine);
+    }
+}
+
+}  // namespace
+
+ConverterStep numberingQuestion(Session& session) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    con.endLine();
+    con.setColours(st.brightColour);
+    con.writeItem("Do you want OUTPUT LINES NUMBERED? (Y/N)");
+    const int code = readKey(session).code;
+    st.numberLines = flagOf(code == 'Y' || code == 'y');
+    return code == console::key::Esc ? ConverterStep::TemplateScreen : ConverterStep::Conversion;
+}
+
+ConverterStep conversion(Session& session) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    showHeader(session);
+    con.moveCursor(1, 15);
+    con.writeItem("Here goes... SAVING RECORDS TO: ");
+    con.writeItem(st.outputName, After::EndLine);
+    openFiles(session);
+    st.recordCount = 0;
+    st.quoteCount = 0;
+    st.zeroFillCount = 0;
+    con.setColours(st.brightColour);
+    while (!atStatement(600, [&] { return con.atEnd(kInputFile); }))
+        convertRecord(session);
+    atStatement(660, [&] { con.closeAll(); });
+    showReport(session);
+    return ConverterStep::ExitQuestion;
+}
+
+}  // namespace converter

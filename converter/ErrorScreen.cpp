@@ -1,0 +1,49 @@
+// The error screen: the message and the reference line just above the pause, in rows 20
+// to 23, with the status line as it was when the error happened.
+#include "converter/ErrorScreen.h"
+
+#include "converter/ScreenRoutines.h"
+
+namespace converter {
+
+using console::After;
+
+std::string_view errorScreenMessage(console::ErrorCode code) {
+    switch (code) {
+        case console::err::FileNotFound:
+        case console::err::PathNotFound:
+            return "Doesn't exist.";
+        case console::err::DiskFull:
+            return "Your output disk is full.  Try another one.";
+        case console::err::BadFileName:
+            return "That filename is invalid.";
+        case console::err::DiskWriteProtect:
+            return "Your diskette is write protected?";
+        case console::err::DiskNotReady:
+            return "That disk drive isn't ready.  Is the door closed?";
+        case console::err::FileAlreadyOpen:
+            return "Input and Output files can't have the same name.";
+        default:
+            return {};
+    }
+}
+
+void reportError(Session& session, console::ErrorCode code, int statementNumber) {
+    console::Console& con = session.con;
+    const ConverterState& st = session.state;
+    showHeader(session);
+    con.beep();
+    con.setColours(st.brightColour);
+    // Every line ends at the bottom of the working area, so the screen builds upward.
+    if (const auto message = errorScreenMessage(code); !message.empty())
+        con.writeItem(message, After::EndLine);
+    con.writeItem("  (For reference, error");
+    con.writeNumber(code);
+    con.writeItem("occurred in line");
+    con.writeNumber(statementNumber);
+    con.writeItem("of the source program.)", After::EndLine);
+    waitForKey(session);
+    con.setColours(st.normalColour);
+}
+
+}  // namespace converter

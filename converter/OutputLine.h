@@ -1,0 +1,40 @@
+// The import format of one record, as functions with no other effect: the quotes of a
+// record replaced by apostrophes, and the output line built from its fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "converter/ConverterState.h"
+
+namespace converter {
+
+// The characters of a text from column `start` (counting from 1) for `count` columns, as
+// far as the text reaches: fewer, or none, when it is shorter.
+std::string_view textPart(std::string_view text, int start, int count);
+
+// The characters of field k (1..fieldCount) of a record.
+std::string_view fieldPart(std::string_view record, const FieldLayout& layout, int k);
+
+// Replaces, in place, every double quote by an apostrophe; returns how many it replaced.
+int replaceQuotes(std::string& text);
+
+struct OutputLine {
+    std::string line;       // without its line end
+    int zeroFillCount = 0;  // numeric fields written as a lone zero
+};
+
+// The output line of a record (whose quotes are already replaced): text fields between
+// double quotes, numeric fields between blanks (a lone 0 when their value is zero),
+// omitted fields left out, and, with numbering, two blanks and the record number.
+// A field whose text is a number beyond the number range raises code 6.
+OutputLine buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
+                           std::int64_t recordNumber);
+
+// The same into a text the caller keeps, so that a conversion allocates nothing per record;
+// returns the count of zero-filled fields.
+int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
+                    std::int64_t recordNumber, std::string& line);
+
+}  // namespace converter

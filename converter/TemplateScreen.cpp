@@ -1,0 +1,182 @@
+// The template screen and its marking editor.
+#include "converter/TemplateScreen.h"
+
+#include <string>
+
+#include "console/NumericValue.h"
+#include "converter/HelpScreens.h"
+#include "converter/OutputLine.h"
+#include "converter/ScreenRoutines.h"
+#include "converter/Statement.h"
+
+namespace converter {
+
+using console::After;
+
+namespace {
+
+constexpr int kRightKey = 77;
+constexpr int kLeftKey = 75;
+constexpr int kGreyPlus = 43;
+constexpr int kGreyMinus = 45;
+constexpr int kEndKey = 79;
+constexpr int kPgDnKey = 81;
+constexpr int kPgUpKey = 73;
+constexpr int kHomeKey = 71;
+
+const std::string& templateRecord(const ConverterState& st) {
+    return st.SampleRecords[st.templateIndex];
+}
+
+// What a column of the marker line shows when no field holds it: the template's
+// character, or "^" where the template is shorter.
+char unmarkedChar(const ConverterState& st, int column) {
+    const std::string& record = templateRecord(st);
+    return column <= static_cast<int>(record.size()) ? record[column - 1] : '^';
+}
+
+void drawSamples(Session& session) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    con.moveCursor(1, 20);
+    con.writeItem(st.helpPrompt, After::EndLine);
+    con.writeItem("Record number");
+    con.writeNumber(st.templateIndex);
+    con.writeItem("is serving as your template:", After::EndLine);
+    con.moveCursor(7, 1);
+    if (st.recordCount == kSampleCount) {
+        con.writeItem("Here are the first 5 records from ");
+        con.writeItem(st.inputName, After::EndLine);
+    } else {
+        con.writeItem("Only");
+        con.writeNumber(st.recordCount);
+        con.writeItem("records were found in ");
+        con.writeItem(st.inputName);
+        con.writeItem("?  IS THIS THE RIGHT FILE?", After::EndLine);
+        con.beep();
+    }
+    con.endLine();
+    for (int j = 1; j <= st.recordCount; ++j) {
+        con.setColours(j == st.templateIndex ? st.brightColour : st.normalColour);
+        con.writeItem(st.SampleRecords[j], After::EndLine);
+    }
+    con.setColours(st.brightColour);
+}
+
+// The marker line is the template laid over a row of "^"; with no sample character at
+// all there is nothing to lay it over, which fails as an illegal function call.
+void buildMarkerLine(Session& session) {
+    ConverterState& st = session.state;
+    atStatement(320, [&] {
+        if (st.maxRecordWidth == 0) session.con.raiseError(console::err::IllegalFunctionCall);
+        st.markerLine.assign(static_cast<std::size_t>(st.maxRecordWidth), '^');
+        st.markerLine.replace(0, templateRecord(st).size(), templateRecord(st));
+    });
+}
+
+void clearLayout(FieldLayout& layout) {
+    layout = FieldLayout{};
+    layout.fieldStart[0] = 1;
+}
+
+// Row 6 shows the field just accepted; the blanks first erase the one before it.
+void showAcceptedField(Session& session) {
+    console::Console& con = session.con;
+    const ConverterState& st = session.state;
+    con.moveCursor(6, 1);
+    con.writeItem(std::string(static_cast<std::size_t>(st.maxRecordWidth), ' '));
+    con.moveCursor(6, 1);
+    con.writeItem(fieldPart(templateRecord(st), st.fieldLayout, st.fieldLayout.fieldCount),
+                  After::EndLine);
+}
+
+ConverterStep finishMarking(ConverterState& st) {
+    FieldLayout& layout = st.fieldLayout;
+    layout.fieldCount += 1;
+    layout.fieldStart[layout.fieldCount] = st.maxRecordWidth + 1;
+    atStatement(450, [&] { classifyFields(layout, templateRecord(st)); });
+    return ConverterStep::FieldTypeScreen;
+}
+
+void markRight(ConverterState& st) {
+    st.markerColumn += 1;
+    st.markerLine[st.markerColumn - 1] = fieldLetter(st.fieldLayout.fieldCount + 1);
+}
+
+void markLeft(ConverterState& st) {
+    st.markerLine[st.markerColumn - 1] = unmarkedChar(st, st.markerColumn);
+    st.markerColumn -= 1;
+}
+
+void acceptField(Session& session) {
+    ConverterState& st = session.state;
+    FieldLayout& layout = st.fieldLayout;
+    layout.fieldCount += 1;
+    layout.fieldStart[layout.fieldCount] = st.markerColumn + 1;
+    markRight(st);
+    showAcceptedField(session);
+}
+
+// The previous field becomes the field being marked again, with no column.
+void backUpField(ConverterState& st) {
+    FieldLayout& layout = st.fieldLayout;
+    layout.fieldStart[layout.fieldCount] = 0;
+    layout.fieldCount -= 1;
+    st.markerColumn = layout.fieldStart[layout.fieldCount] - 1;
+    for (int column = layout.fieldStart[layout.fieldCount]; column <= st.maxRecordWidth; ++column)
+        st.markerLine[column - 1] = unmarkedChar(st, column);
+}
+
+}  // namespace
+
+void classifyFields(FieldLayout& layout, std::string_view templateRecord) {
+    for (int k = 1; k <= layout.fieldCount; ++k) {
+        const double value = console::numericValue(fieldPart(templateRecord, layout, k));
+        layout.isNumeric[k] = flagOf(value != 0);
+    }
+}
+
+ConverterStep templateScreen(Session& session) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    FieldLayout& layout = st.fieldLayout;
+    showHeader(session);
+    st.markerColumn = 0;
+    clearLayout(layout);
+    drawSamples(session);
+    buildMarkerLine(session);
+    for (;;) {
+        con.moveCursor(3, 1);
+        con.writeItem(st.markerLine);
+        // Keys are told by their code alone: with Caps Lock on, the letters G, I, K, M, O
+        // and Q act as Home, PgUp, Left, Right, End and PgDn.
+        const int code = readKey(session).code;
+        if (code == kRightKey && st.markerColumn < st.maxRecordWidth) {
+            markRight(st);
+        } else if (code == kLeftKey && st.markerColumn > layout.fieldStart[layout.fieldCount]) {
+            markLeft(st);
+        } else if (code == kGreyPlus && layout.fieldCount < kMaxFields - 1 &&
+                   st.markerColumn < st.maxRecordWidth) {
+            acceptField(session);
+        } else if (code == console::key::Esc) {
+            return ConverterStep::OutputFileScreen;
+        } else if (code == kGreyMinus && layout.fieldCount > 0) {
+            backUpField(st);
+        } else if (code == kEndKey) {
+            return ConverterStep::TemplateScreen;
+        } else if (code == console::key::Enter || code == kRightKey) {
+            return finishMarking(st);
+        } else if (code == kPgDnKey && st.templateIndex < st.recordCount) {
+            st.templateIndex += 1;
+            return ConverterStep::TemplateScreen;
+        } else if (code == kPgUpKey && st.templateIndex > 1) {
+            st.templateIndex -= 1;
+            return ConverterStep::TemplateScreen;
+        } else if (code == kHomeKey) {
+            showTemplateHelp(session);
+            return ConverterStep::TemplateScreen;
+        }
+    }
+}
+
+}  // namespace converter
