@@ -7,13 +7,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
+// A checked name. The letters of base and extension keep the case they were typed in, so a
+// new file is created as typed; lookups ignore case.
 struct DriveName {
-    char drive = 'A';      // 'A'..'D'
-    std::string base;      // 1..8 characters
-    std::string extension; // 0..3 characters
+    char drive = 'A';       // 'A'..'D', upper case whatever was typed
+    std::string base;       // 1..8 characters
+    std::string extension;  // 0..3 characters
 };
 
 // Splits and checks a name such as "A:IRMA.TXT"; raises 64 (Bad file name) when it is not
@@ -21,19 +24,23 @@ struct DriveName {
 DriveName parseDriveName(std::string_view name, bool allowWildcards = false);
 
 class DriveSet {
-public:
+  public:
     explicit DriveSet(std::filesystem::path startDirectory);
 
     const std::filesystem::path& startDirectory() const { return start_; }
     // The host folder of a drive; raises 71 (Disk not Ready) when it is missing.
     std::filesystem::path driveFolder(char drive) const;
+    // The host names of every entry of a drive's folder, in the host's order.
+    std::vector<std::string> entryNames(char drive) const;
     // The host file a name refers to: an existing file matched without regard to case,
     // or, when there is none, the name as given inside the drive folder.
     std::filesystem::path hostPath(const DriveName& name) const;
-    // True when both names reach the same host file (by identity, not by spelling).
+    // True when both names reach the same existing host file (by identity, not by
+    // spelling: a drive folder may be a link to another). False for a name that is not
+    // valid or reaches no file; it never raises.
     bool sameFile(std::string_view first, std::string_view second) const;
 
-private:
+  private:
     std::filesystem::path start_;
 };
 

@@ -1,12 +1,124 @@
 // One open text file: an input file with its read position and one byte of look-back, or an
-// output file with its current column.
+// output file with its current column. Both go through a 64 KiB buffer straight on the host
+// file descriptor; the byte-by-byte and write paths are inline.
 #pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace console {
 
+// Which host file an open file is, whatever name or link reached it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 class TextFile {
-public:
-    virtual ~TextFile() = default;
+  public:
+    enum class Mode { Input, Output };
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+    static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
+    static constexpr std::size_t kMaxLine = 255;
+
+    // `number` and `name` only name the file in the reports of its failures.
+    static std::unique_ptr<TextFile> openInput(const std::filesystem::path& path, int number,
+                                               std::string_view name);
+    // Opens (creating when missing) without emptying, so that the caller can look at the
+    // identity first; empty() then truncates it.
+    static std::unique_ptr<TextFile> openOutput(const std::filesystem::path& path, int number,
+                                                std::string_view name);
+    // A file still open is closed as close() would, failures unreported.
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    Mode mode() const { return mode_; }
+    const FileIdentity& identity() const { return identity_; }
+
+    // True when the next byte is a Ctrl-Z or there is none.
+    bool atEnd() {
+        if (pos_ == end_ && !refill()) return true;
+        return buffer_[pos_] == kEndOfFile;
+    }
+    // The next byte, 0..255; raises 62 at the end (a Ctrl-Z is the end).
+    int readChar() {
+        if (pos_ < end_ && buffer_[pos_] != kEndOfFile) {
+            lookBack_ = true;
+            return buffer_[pos_++];
+        }
+        return readCharSlow();
+    }
+    // Gives back the byte just taken by readChar. There is one byte of look-back: with no
+    // byte just taken (a second call, or after a line or a failed read) it does nothing.
+    void unreadChar() {
+        if (lookBack_) --pos_;
+        lookBack_ = false;
+    }
+    // The next DOS text line, into a text whose memory is reused; raises 62 at the end.
+    void readLine(std::string& line);
+
+    void write(std::string_view text) {
+        column_ += text.size();
+        if (failure_ == 0 && text.size() <= kBufferSize - end_) {
+            std::memcpy(buffer_.get() + end_, text.data(), text.size());
+            end_ += text.size();
+        } else {
+            writeSlow(text);
+        }
+    }
+    void endLine() {
+        write("\r\n");
+        column_ = 0;
+    }
+    // Blanks up to the next multiple of 14 characters from the start of the line.
+    void advanceZone();
+    // Blanks up to a column (counted from 1), after a line end when the line is past it.
+    void tabTo(int column);
+    // Characters written since the last line end.
+    std::size_t column() const { return column_; }
+
+    void empty();
+    // Closes the host file. An output file first gets its Ctrl-Z byte and everything
+    // buffered, and is synced; any failure is raised, with the descriptor closed anyway.
+    void close();
+    // Closes the descriptor writing nothing (an output file that is not to be used).
+    void discard();
+
+  private:
+    TextFile(int fd, Mode mode, int number, std::string_view name);
+    bool refill();
+    int readCharSlow();
+    void writeSlow(std::string_view text);
+    void writeBlanks(std::size_t count);
+    void flush();
+    int finishOutput();
+    [[noreturn]] void failWrite(int error);
+    std::string where(const char* doing) const;
+
+    int fd_;
+    Mode mode_;
+    int number_;
+    std::string name_;
+    FileIdentity identity_;
+    bool regular_ = false;
+    // Input: buffer_[0] keeps the byte before the buffered ones, so that a byte taken just
+    // before a refill can still be given back; the bytes are buffer_[pos_..end_).
+    // Output: the pending bytes are buffer_[0..end_).
+    std::unique_ptr<unsigned char[]> buffer_;
+    std::size_t pos_ = 1;
+    std::size_t end_ = 1;
+    bool lookBack_ = false;
+    bool physicalEnd_ = false;
+    std::size_t column_ = 0;
+    int failure_ = 0;  // the code of a write failure already raised: nothing more goes out
 };
 
 }  // namespace console

@@ -1,25 +1,114 @@
-// STUB: to be written (file numbers, DOS text lines, Ctrl-Z end).
+// The table of open files by number, opening with the checks that protect files being
+// read, and writing items and lines to output files.
 #include "console/TextFiles.h"
 
+#include <optional>
+
 #include "console/ConsoleError.h"
-#include "console/TextFile.h"
 
 namespace console {
 
+namespace {
+
+std::string fileText(int number) {
+    return "file " + std::to_string(number);
+}
+
+}  // namespace
+
 TextFiles::TextFiles(const DriveSet& drives) : drives_(drives) {}
+
 TextFiles::~TextFiles() = default;
-TextFile& TextFiles::file(int) { throw ConsoleError(52); }
-void TextFiles::openInput(int, std::string_view) { throw ConsoleError(53); }
-void TextFiles::openOutput(int, std::string_view) { throw ConsoleError(71); }
-bool TextFiles::atEnd(int) { throw ConsoleError(52); }
-std::string TextFiles::readLine(int) { throw ConsoleError(52); }
-void TextFiles::readLine(int, std::string&) { throw ConsoleError(52); }
-int TextFiles::readChar(int) { throw ConsoleError(52); }
-void TextFiles::unreadChar(int) { throw ConsoleError(52); }
-void TextFiles::writeItem(int, std::string_view, After) { throw ConsoleError(52); }
-void TextFiles::endLine(int) { throw ConsoleError(52); }
-void TextFiles::tabTo(int, int) { throw ConsoleError(52); }
-void TextFiles::closeAll() { open_.clear(); }
-std::vector<std::string> TextFiles::listEntries(std::string_view) const { throw ConsoleError(53); }
+
+void TextFiles::badInput(int number) const {
+    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "reading " + fileText(number));
+    throw ConsoleError(err::BadFileMode, "reading " + fileText(number));
+}
+
+void TextFiles::badOutput(int number) const {
+    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "writing " + fileText(number));
+    throw ConsoleError(err::BadFileMode, "writing " + fileText(number));
+}
+
+void TextFiles::checkFree(int number, std::string_view name) const {
+    if (!valid(number)) throw ConsoleError(err::BadFileNumber, "opening " + std::string(name));
+    if (open_[number]) throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+}
+
+bool TextFiles::openElsewhere(const FileIdentity& identity, bool outputOnly) const {
+    for (const auto& open : open_)
+        if (open && open->identity() == identity &&
+            (!outputOnly || open->mode() == TextFile::Mode::Output))
+            return true;
+    return false;
+}
+
+void TextFiles::openInput(int number, std::string_view name) {
+    checkFree(number, name);
+    const auto path = drives_.hostPath(parseDriveName(name));
+    auto opened = TextFile::openInput(path, number, name);
+    if (openElsewhere(opened->identity(), true))
+        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    open_[number] = std::move(opened);
+}
+
+void TextFiles::openOutput(int number, std::string_view name) {
+    checkFree(number, name);
+    const auto path = drives_.hostPath(parseDriveName(name));
+    auto opened = TextFile::openOutput(path, number, name);
+    if (openElsewhere(opened->identity(), false)) {
+        opened->discard();
+        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    }
+    try {
+        opened->empty();
+    } catch (const ConsoleError&) {
+        opened->discard();
+        throw;
+    }
+    open_[number] = std::move(opened);
+}
+
+std::string TextFiles::readLine(int number) {
+    std::string line;
+    input(number).readLine(line);
+    return line;
+}
+
+void TextFiles::readLine(int number, std::string& line) {
+    input(number).readLine(line);
+}
+
+void TextFiles::writeItem(int number, std::string_view text, After after) {
+    TextFile& out = output(number);
+    out.write(text);
+    if (after == After::Zone) {
+        out.advanceZone();
+    } else if (after == After::EndLine) {
+        out.endLine();
+    }
+}
+
+void TextFiles::endLine(int number) {
+    output(number).endLine();
+}
+
+void TextFiles::tabTo(int number, int column) {
+    output(number).tabTo(column);
+}
+
+void TextFiles::closeAll() {
+    std::optional<ConsoleError> failure;
+    for (auto& open : open_) {
+        if (!open) continue;
+        const auto closing = std::move(open);
+        try {
+            closing->close();
+        } catch (const ConsoleError& error) {
+            if (!failure) failure = error;
+        }
+    }
+    if (failure) throw *failure;
+}
 
 }  // namespace console

@@ -2,7 +2,7 @@
 // Ctrl-Z byte at the end of every output file, and the directory listing's entries.
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,13 +10,20 @@
 
 #include "console/After.h"
 #include "console/DriveSet.h"
+#include "console/TextFile.h"
 
 namespace console {
 
-class TextFile;  // an open input or output file (TextFile.h)
-
+// File numbers run from 1 to kMaxFileNumber. A number outside that range, or one that is not
+// open, is a bad file number (52); reading from or testing the end of an output file, or
+// writing to an input file, is a bad file mode (54). Opening a number that is already open
+// raises 55 (File already open) and leaves that file as it was; so does opening a host file
+// for output while it is open under another number, or opening for input a host file that
+// is open for output, so that no output can empty a file that is being read.
 class TextFiles {
-public:
+  public:
+    static constexpr int kMaxFileNumber = 15;
+
     explicit TextFiles(const DriveSet& drives);
     ~TextFiles();
     TextFiles(const TextFiles&) = delete;
@@ -24,24 +31,42 @@ public:
 
     void openInput(int number, std::string_view name);
     void openOutput(int number, std::string_view name);
-    bool atEnd(int number);
+    bool atEnd(int number) { return input(number).atEnd(); }
     std::string readLine(int number);
     void readLine(int number, std::string& line);  // the same, reusing the caller's text
-    int readChar(int number);                       // 0..255; raises 62 at the end
-    void unreadChar(int number);
+    int readChar(int number) { return input(number).readChar(); }  // 0..255; 62 at the end
+    void unreadChar(int number) { input(number).unreadChar(); }
     void writeItem(int number, std::string_view text, After after);
     void endLine(int number);
     void tabTo(int number, int column);
+    // Closes every file, each output file after its Ctrl-Z byte. Every file is closed even
+    // when one fails; the first failure is raised afterwards.
     void closeAll();
+    bool isOpen(int number) const { return valid(number) && open_[number] != nullptr; }
 
     // The 12-character entries ("NAME    .EXT") of the files matching a pattern such as
     // "A:*.*", in name order; raises 53 when none matches.
     std::vector<std::string> listEntries(std::string_view pattern) const;
 
-private:
-    TextFile& file(int number);
+  private:
+    static bool valid(int number) { return number >= 1 && number <= kMaxFileNumber; }
+    TextFile& input(int number) {
+        TextFile* f = valid(number) ? open_[number].get() : nullptr;
+        if (f == nullptr || f->mode() != TextFile::Mode::Input) badInput(number);
+        return *f;
+    }
+    TextFile& output(int number) {
+        TextFile* f = valid(number) ? open_[number].get() : nullptr;
+        if (f == nullptr || f->mode() != TextFile::Mode::Output) badOutput(number);
+        return *f;
+    }
+    [[noreturn]] void badInput(int number) const;
+    [[noreturn]] void badOutput(int number) const;
+    void checkFree(int number, std::string_view name) const;
+    bool openElsewhere(const FileIdentity& identity, bool outputOnly) const;
+
     const DriveSet& drives_;
-    std::map<int, std::unique_ptr<TextFile>> open_;
+    std::array<std::unique_ptr<TextFile>, kMaxFileNumber + 1> open_;
 };
 
 }  // namespace console

@@ -1,0 +1,248 @@
+// Buffered DOS text files on host file descriptors: refilling and line reading, writing out
+// with every host failure raised, and the close that ends an output file with Ctrl-Z.
+#include "console/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "console/ConsoleError.h"
+#include "console/HostError.h"
+
+namespace console {
+
+namespace {
+
+constexpr unsigned char kCarriageReturn = 0x0D;
+constexpr unsigned char kLineFeed = 0x0A;
+
+// The bytes that stop a run of plain characters in a line.
+constexpr std::array<bool, 256> kLineStops = [] {
+    std::array<bool, 256> stops{};
+    stops[0] = stops[kCarriageReturn] = stops[kLineFeed] = stops[TextFile::kEndOfFile] = true;
+    return stops;
+}();
+
+int openRetrying(const char* path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path, flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Writes everything; the errno of a failure, or 0.
+int writeAll(int fd, const unsigned char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return ENOSPC;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
+TextFile::TextFile(int fd, Mode mode, int number, std::string_view name)
+    : fd_(fd),
+      mode_(mode),
+      number_(number),
+      name_(name),
+      buffer_(new unsigned char[kBufferSize + 1]) {
+    if (mode == Mode::Output) pos_ = end_ = 0;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        identity_ = {info.st_dev, info.st_ino};
+        regular_ = S_ISREG(info.st_mode);
+    }
+}
+
+std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path, int number,
+                                              std::string_view name) {
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throw ConsoleError(err::FileNotFound, "opening " + std::string(name));
+    }
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name));
+}
+
+std::unique_ptr<TextFile> TextFile::openOutput(const std::filesystem::path& path, int number,
+                                               std::string_view name) {
+    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC);
+    if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name));
+}
+
+TextFile::~TextFile() {
+    try {
+        close();
+    } catch (const ConsoleError&) {
+        // Nowhere left to report it: the console is going away.
+    }
+}
+
+std::string TextFile::where(const char* doing) const {
+    return std::string(doing) + " file " + std::to_string(number_);
+}
+
+// Devices and pipes have nothing to empty; only a regular file is truncated.
+void TextFile::empty() {
+    if (regular_ && ::ftruncate(fd_, 0) != 0)
+        raiseHostError(errno, HostAction::OpenOutput, "opening " + name_);
+}
+
+bool TextFile::refill() {
+    if (physicalEnd_) return false;
+    if (end_ > 0) buffer_[0] = buffer_[end_ - 1];
+    ssize_t got;
+    do {
+        got = ::read(fd_, buffer_.get() + 1, kBufferSize);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) raiseHostError(errno, HostAction::Read, where("reading"));
+    pos_ = 1;
+    end_ = 1 + static_cast<std::size_t>(got);
+    physicalEnd_ = got == 0;
+    return got > 0;
+}
+
+int TextFile::readCharSlow() {
+    lookBack_ = false;
+    if (pos_ == end_) refill();
+    if (pos_ == end_ || buffer_[pos_] == kEndOfFile)
+        throw ConsoleError(err::InputPastEnd, where("reading"));
+    lookBack_ = true;
+    return buffer_[pos_++];
+}
+
+// A carriage return ends the line and takes a line feed right after it along. A line feed
+// on its own is part of the line, and so is a carriage return right after such a line feed
+// (DOS programs kept "LF CR" inside a line). NUL bytes are dropped; the 255th character
+// ends the line and the rest comes with the next read.
+void TextFile::readLine(std::string& line) {
+    line.clear();
+    lookBack_ = false;
+    if (atEnd()) throw ConsoleError(err::InputPastEnd, where("reading"));
+    bool afterLoneLineFeed = false;
+    while (line.size() < kMaxLine) {
+        if (pos_ == end_ && !refill()) return;
+        const unsigned char* run = buffer_.get() + pos_;
+        const std::size_t limit = std::min(end_ - pos_, kMaxLine - line.size());
+        std::size_t length = 0;
+        while (length < limit && !kLineStops[run[length]])
+            ++length;
+        if (length > 0) {
+            line.append(reinterpret_cast<const char*>(run), length);
+            pos_ += length;
+            afterLoneLineFeed = false;
+            continue;
+        }
+        const unsigned char ch = *run;
+        if (ch == kEndOfFile) return;
+        ++pos_;
+        if (ch == kLineFeed) {
+            line.push_back('\n');
+            afterLoneLineFeed = true;
+        } else if (ch == kCarriageReturn) {
+            if (afterLoneLineFeed) {
+                line.push_back('\r');
+                afterLoneLineFeed = false;
+                continue;
+            }
+            if (pos_ == end_) refill();
+            if (pos_ < end_ && buffer_[pos_] == kLineFeed) ++pos_;
+            return;
+        }
+    }
+}
+
+void TextFile::failWrite(int error) {
+    failure_ = hostErrorCode(error, HostAction::Write);
+    throw ConsoleError(failure_, where("writing"));
+}
+
+// The buffered bytes are given up whether or not they went out: after a failure the file
+// takes no more, and every further write raises the same code again.
+void TextFile::flush() {
+    const std::size_t pending = end_;
+    end_ = 0;
+    if (const int error = writeAll(fd_, buffer_.get(), pending)) failWrite(error);
+}
+
+void TextFile::writeSlow(std::string_view text) {
+    if (failure_ != 0) throw ConsoleError(failure_, where("writing"));
+    flush();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (text.size() >= kBufferSize) {
+        if (const int error = writeAll(fd_, bytes, text.size())) failWrite(error);
+    } else {
+        std::memcpy(buffer_.get(), bytes, text.size());
+        end_ = text.size();
+    }
+}
+
+void TextFile::writeBlanks(std::size_t count) {
+    static const std::string blanks(256, ' ');
+    while (count > 0) {
+        const std::size_t part = std::min(count, blanks.size());
+        write(std::string_view(blanks).substr(0, part));
+        count -= part;
+    }
+}
+
+void TextFile::advanceZone() {
+    constexpr std::size_t kZone = 14;
+    writeBlanks((column_ / kZone + 1) * kZone - column_);
+}
+
+void TextFile::tabTo(int column) {
+    const std::size_t target = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
+    if (column_ > target) endLine();
+    writeBlanks(target - column_);
+}
+
+// The end byte and the buffer go out, then the data is synced: a full disk or a failing
+// device that shows only now is still reported. Devices that cannot sync say so with
+// EINVAL or EROFS, which is no loss.
+int TextFile::finishOutput() {
+    if (end_ == kBufferSize) {
+        const std::size_t pending = std::exchange(end_, 0);
+        if (const int error = writeAll(fd_, buffer_.get(), pending)) return error;
+    }
+    buffer_[end_++] = kEndOfFile;
+    const std::size_t pending = std::exchange(end_, 0);
+    if (const int error = writeAll(fd_, buffer_.get(), pending)) return error;
+    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return errno;
+    return 0;
+}
+
+void TextFile::close() {
+    if (fd_ < 0) return;
+    const bool writing = mode_ == Mode::Output && failure_ == 0;
+    int error = writing ? finishOutput() : 0;
+    if (::close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
+    fd_ = -1;
+    if (error != 0) {
+        failure_ = hostErrorCode(error, HostAction::Close);
+        throw ConsoleError(failure_, where("closing"));
+    }
+}
+
+void TextFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace console
