@@ -1,13 +1,100 @@
-// STUB: to be written (GRIDLOG's main flow).
+// GRIDLOG's main flow: the framed title, the questions, the listing of the print files,
+// then the collecting loop that prints a batch whenever one is complete, and the last
+// batch at the end of the listing.
 #include "lister/Gridlog.h"
+
+#include <memory>
+
+#include "console/KeyEvent.h"
+#include "lister/ConsoleByteSource.h"
+#include "lister/GridlogState.h"
+#include "lister/ListingReader.h"
+#include "lister/PrintBatch.h"
+#include "lister/ProgressScreen.h"
+#include "lister/Questions.h"
 
 namespace lister {
 
-void runGridlog(console::Console& con) {
+namespace {
+
+constexpr int kListingFile = 1;
+constexpr const char* kFramePath = "R500D30L500U30";
+
+void showTitle(console::Console& con) {
     con.clearScreen();
-    con.writeItem("GRIDLOG -- press a key", console::After::EndLine);
-    con.waitForKey();
-    con.pollKey();
+    con.setPrinterWidthUnlimited();
+    con.setGraphicsScreen();
+    con.moveCursor(2, 1);
+    con.tabTo(5);
+    con.writeItem("GRIDLOG: version 1.0", console::After::EndLine);
+    con.tabTo(5);
+    con.writeItem("A program to list a 123 documentation file as cells", console::After::EndLine);
+    // Two rectangles 8 points apart give the frame its doubled upright sides.
+    con.plotPoint(1, 1);
+    con.drawPath(kFramePath);
+    con.plotPoint(9, 1);
+    con.drawPath(kFramePath);
+}
+
+// One key is taken per poll: Esc ends the run, any other key is dropped.
+void endRunOnEsc(console::Console& con) {
+    if (console::keyEventFrom(con.pollKey()).code == console::key::Esc) con.endRun();
+}
+
+void openListing(console::Console& con, GridlogState& state) {
+    con.closeAll();
+    con.openInput(kListingFile, state.listingName);
+    state.batchesPrinted = 0;
+    state.batch.clear();
+    state.batch.widestColumn = 0;
+    state.columnNames = buildColumnNames();
+    showProgressScreen(con, state);
+}
+
+void printCurrentBatch(console::Console& con, GridlogState& state) {
+    ++state.batchesPrinted;
+    const PageTarget target{con.printer(), con.today(), [&con] { endRunOnEsc(con); }};
+    printBatch(state.batch, state.settings, state.batchesPrinted, state.listingName,
+               state.columnNames, target);
+}
+
+void collectCells(console::Console& con, GridlogState& state, ListingReader& reader) {
+    CellItem cell;
+    while (!reader.finished()) {
+        const std::string& item = reader.nextItem();
+        endRunOnEsc(con);
+        if (parseCellItem(item, cell)) showCellStored(con, state, state.batch.storeCell(cell));
+        if (state.batch.breakDue(state.settings.rowsPerPage)) {
+            // The cell that made the batch full starts the next one.
+            state.batch.setAsideLast();
+            reader.holdBack(item);
+            printCurrentBatch(con, state);
+            state.batch.clear();
+            showProgressScreen(con, state);
+        }
+    }
+}
+
+}  // namespace
+
+void runGridlog(console::Console& con) {
+    auto state = std::make_unique<GridlogState>();
+    showTitle(con);
+    state->settings = askSettings(con);
+    con.moveCursor(20, 1);
+    con.listFiles("b:*.prn");
+    state->listingName = askListingName(con);
+    openListing(con, *state);
+
+    ConsoleByteSource source(con, kListingFile);
+    ListingReader reader(source);
+    collectCells(con, *state, reader);
+
+    con.beep();
+    con.writeItem("end of file found", console::After::EndLine);
+    printCurrentBatch(con, *state);
+    con.closeAll();
+    con.endRun();
 }
 
 }  // namespace lister

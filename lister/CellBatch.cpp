@@ -1,0 +1,59 @@
+// Storing cells in the batch, the break rule, and setting the last cell aside.
+#include "lister/CellBatch.h"
+
+#include <stdexcept>
+
+namespace lister {
+
+// Listings go row by row, so the slot of the cell stored last is tried before the search.
+int CellBatch::findRow(std::string_view label) const {
+    const int recent = last_.place.rowSlot;
+    if (recent >= 1 && recent <= rowCount && rowLabels[recent] == label) return recent;
+    for (int slot = 1; slot <= rowCount; ++slot)
+        if (rowLabels[slot] == label) return slot;
+    return 0;
+}
+
+CellPlace CellBatch::storeCell(const CellItem& cell) {
+    int slot = findRow(cell.rowLabel);
+    const bool openedRow = slot == 0;
+    if (openedRow) {
+        if (rowCount == kRowSlots) throw std::length_error("every row slot of the batch is taken");
+        slot = ++rowCount;
+        rowLabels[slot] = cell.rowLabel;
+    }
+    if (cellCount == kMaxCells) throw std::length_error("the batch holds its most cells");
+    const int column = columnIndexOf(cell.columnLetters);
+    if (column > widestColumn) widestColumn = column;
+
+    ++cellCount;
+    cellGrid[slot][column] = static_cast<std::int16_t>(cellCount);
+    cellTexts[cellCount].assign(cell.cellText);
+    const int length = static_cast<int>(cell.cellText.size());
+    if (length > columnWidths[column]) columnWidths[column] = length;
+
+    last_ = {{slot, column}, openedRow, true};
+    return last_.place;
+}
+
+bool CellBatch::breakDue(int rowsPerPage) const {
+    return rowCount > rowsPerPage || cellCount > kCellLimit;
+}
+
+void CellBatch::setAsideLast() {
+    if (!last_.present) return;
+    cellGrid[last_.place.rowSlot][last_.place.columnIndex] = 0;
+    if (last_.openedRow) --rowCount;  // the row it opened is always the last one
+    last_.present = false;
+}
+
+// The texts keep their memory for the next batch; only the counts say they are gone.
+void CellBatch::clear() {
+    for (int slot = 1; slot <= kRowSlots; ++slot)
+        cellGrid[slot].fill(0);
+    rowCount = 0;
+    cellCount = 0;
+    last_ = {};
+}
+
+}  // namespace lister

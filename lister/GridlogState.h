@@ -1,0 +1,21 @@
+// What GRIDLOG keeps for its whole run: the answers, the listing's name, the batches
+// printed so far, the one cell batch and the column names.
+#pragma once
+
+#include <string>
+
+#include "lister/CellBatch.h"
+#include "lister/ColumnNames.h"
+#include "lister/ListerSettings.h"
+
+namespace lister {
+
+struct GridlogState {
+    ListerSettings settings;
+    std::string listingName;
+    int batchesPrinted = 0;
+    CellBatch batch;
+    ColumnNames columnNames;
+};
+
+}  // namespace lister

@@ -1,0 +1,34 @@
+// One printed line of fixed width behind the page indent: texts are put at a position and
+// never change its length.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace lister {
+
+inline constexpr int kPageIndent = 14;  // one print zone of blanks before every text
+
+class LineBuffer {
+  public:
+    explicit LineBuffer(int width) : width_(width), line_(kPageIndent + width, ' ') {}
+
+    void blank() { line_.replace(kPageIndent, std::string::npos, width_, ' '); }
+    // Replaces the characters from position p (counted from 1) on with those of `text`,
+    // stopping after `limit` characters or at the end of the line.
+    void put(int p, std::string_view text, std::size_t limit = std::string_view::npos) {
+        if (p < 1 || p > width_) return;
+        const std::size_t room = static_cast<std::size_t>(width_ - p + 1);
+        const std::size_t count = std::min({text.size(), limit, room});
+        line_.replace(kPageIndent + p - 1, count, text.data(), count);
+    }
+    // The indent and the line, ready for the printer.
+    std::string_view printed() const { return line_; }
+
+  private:
+    int width_;
+    std::string line_;
+};
+
+}  // namespace lister

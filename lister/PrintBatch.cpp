@@ -1,0 +1,157 @@
+// The page layout: header block, column headings, and the row lines with texts that run
+// on into empty columns to their right and continue on further lines of the row.
+#include "lister/PrintBatch.h"
+
+#include "console/NumberText.h"
+#include "lister/LineBuffer.h"
+
+namespace lister {
+
+namespace {
+
+constexpr char kFormFeed = 12;
+constexpr char kExpanded = 14;   // expanded print for the rest of the line
+constexpr char kCondensed = 15;  // condensed print from here on
+const std::string kIndent(kPageIndent, ' ');
+
+// A number as a print item: sign character, digits, one blank.
+std::string printItem(int value) {
+    return console::numberText(value) + ' ';
+}
+
+class PagePrinter {
+  public:
+    PagePrinter(CellBatch& batch, const ListerSettings& settings, const PageTarget& target)
+        : batch_(batch), settings_(settings), out_(target.printer), line_(settings.pageWidth) {}
+
+    void header(const std::string& date, int batchNumber, int slice, std::string_view name);
+    void headings(int firstColumn, int columns, const ColumnNames& names);
+    void rowLines(int rowSlot, int firstColumn, int columns);
+    void endPage() { out_.endLine(); }
+
+  private:
+    void rule();
+    void printLine() {
+        out_.writeItem(line_.printed());
+        out_.endLine();
+    }
+    bool fillRowLine(int rowSlot, int firstColumn, int columns);
+
+    CellBatch& batch_;
+    const ListerSettings& settings_;
+    console::Printer& out_;
+    LineBuffer line_;
+};
+
+void PagePrinter::header(const std::string& date, int batchNumber, int slice,
+                         std::string_view name) {
+    out_.writeItem(std::string(1, kFormFeed) + kIndent + kCondensed);
+    out_.endLine();
+
+    out_.writeItem(kIndent + "Date: " + date);
+    out_.tabTo(settings_.pageWidth - 15);
+    out_.writeItem("Page:");
+    out_.writeItem(printItem(batchNumber));
+    out_.writeItem("/");
+    out_.writeItem(printItem(slice));
+    out_.endLine();
+
+    out_.writeItem(kExpanded + kIndent);
+    // pageWidth / 8 + 5, rounded half up.
+    out_.tabTo((settings_.pageWidth + 44) / 8);
+    out_.writeItem("Documentation for ");
+    out_.writeItem(name);
+    out_.endLine();
+    rule();
+}
+
+void PagePrinter::rule() {
+    out_.writeItem(kIndent + std::string(settings_.pageWidth, '-'));
+    out_.endLine();
+}
+
+void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& names) {
+    line_.blank();
+    for (int j = 1; j <= columns; ++j) {
+        const int k = firstColumn + j - 1;
+        const std::string heading = std::string(columnName(names, k)) + "[" +
+                                    console::numberText(batch_.columnWidth(k)) + "]";
+        line_.put(settings_.cellWidth * j, heading);
+        if (k <= kLastColumn) batch_.columnWidths[k] = 0;
+    }
+    line_.put(1, "Col[width]");
+    printLine();
+    rule();
+}
+
+// Fills the next line of a row, right to left so that each text knows how many empty
+// columns follow it; returns whether some text goes on to a further line.
+bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
+    line_.blank();
+    line_.put(4, "&");
+    line_.put(5, batch_.rowLabels[rowSlot]);
+    const auto width = static_cast<std::size_t>(settings_.cellWidth);
+    std::size_t span = 1;
+    bool continued = false;
+    for (int j = columns; j >= 1; --j) {
+        const int k = firstColumn + j - 1;
+        const int cell = batch_.cellAt(rowSlot, k);
+        if (cell == 0) {
+            ++span;
+            continue;
+        }
+        std::string& remaining = batch_.cellTexts[cell];
+        const std::size_t room = width * span;
+        line_.put(settings_.cellWidth * j, remaining, room);
+        if (remaining.size() <= room) {
+            batch_.cellGrid[rowSlot][k] = 0;  // the cell is used up
+        } else {
+            // The part left over is marked as a continuation.
+            remaining = "&  " + remaining.substr(room);
+            continued = true;
+        }
+        span = 1;
+    }
+    if (!continued) line_.put(4, " ");
+    return continued;
+}
+
+void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
+    bool continued;
+    do {
+        continued = fillRowLine(rowSlot, firstColumn, columns);
+        printLine();
+    } while (continued);
+}
+
+}  // namespace
+
+int columnsPerSlice(const ListerSettings& settings) {
+    const int columns = settings.pageWidth / settings.cellWidth - 1;
+    return columns == 0 ? 1 : columns;
+}
+
+// A page narrower than a cell gives -1 columns per slice: then no page at all once any
+// named column holds a cell, and one page of headings and labels when none does.
+int sliceCount(int widestColumn, int columnsPerSlice) {
+    return widestColumn / columnsPerSlice + 1;
+}
+
+void printBatch(CellBatch& batch, const ListerSettings& settings, int batchNumber,
+                std::string_view listingName, const ColumnNames& columnNames,
+                const PageTarget& target) {
+    const int columns = columnsPerSlice(settings);
+    const int slices = sliceCount(batch.widestColumn, columns);
+    PagePrinter page(batch, settings, target);
+    for (int slice = 1; slice <= slices; ++slice) {
+        const int firstColumn = (slice - 1) * columns + 1;
+        page.header(target.date, batchNumber, slice, listingName);
+        page.headings(firstColumn, columns, columnNames);
+        for (int row = 1; row <= batch.rowCount; ++row)
+            page.rowLines(row, firstColumn, columns);
+        page.endPage();
+        if (target.pagePrinted) target.pagePrinted();
+    }
+}
+
+}  // namespace lister

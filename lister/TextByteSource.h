@@ -1,0 +1,31 @@
+// A byte source over a text held in memory; a Ctrl-Z ends it as the end of a file does.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "lister/ByteSource.h"
+
+namespace lister {
+
+class TextByteSource : public ByteSource {
+  public:
+    explicit TextByteSource(std::string bytes) : bytes_(std::move(bytes)) {
+        const auto ctrlZ = bytes_.find('\x1a');
+        if (ctrlZ != std::string::npos) bytes_.resize(ctrlZ);
+    }
+    int take() override {
+        if (next_ >= bytes_.size()) return kEnd;
+        return static_cast<unsigned char>(bytes_[next_++]);
+    }
+    void giveBack() override {
+        if (next_ > 0) --next_;
+    }
+    bool atEnd() override { return next_ >= bytes_.size(); }
+
+  private:
+    std::string bytes_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace lister
