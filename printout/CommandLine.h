@@ -1,0 +1,25 @@
+// The arguments of lptpdf: `lptpdf [INPUT [OUTPUT]]`, --help and --version.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace printout {
+
+constexpr const char* defaultInput = "lpt1.out";
+constexpr const char* defaultOutput = "lpt1.pdf";
+
+struct CommandLine {
+    enum class Action { Convert, Help, Version, Usage };
+    Action action = Action::Convert;
+    std::string input = defaultInput;
+    std::string output = defaultOutput;
+    std::string problem;  // what is wrong with the arguments, for Action::Usage
+};
+
+// With an input but no output, the PDF goes beside the input under its name with ".pdf".
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText();
+
+}  // namespace printout

@@ -1,0 +1,14 @@
+// Draws printed sheets as the pages of a PDF document.
+#pragma once
+
+#include <string>
+
+#include "printout/Printout.h"
+
+namespace printout {
+
+// Writes the document to the open file descriptor `fd`, one page per sheet, in DejaVu Sans
+// Mono stretched to each run's pitch. Throws std::runtime_error when cairo fails.
+void writePdf(const Printout& printout, int fd, const std::string& title);
+
+}  // namespace printout

@@ -1,0 +1,51 @@
+// A printer file is text with a few control bytes; binary data is full of other ones.
+#include "printout/PrinterFileCheck.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace printout {
+namespace {
+
+// Control bytes a text printer file may hold: the ones the printer obeys, and the backspace,
+// tabs, escape (of printer commands) and end-of-file marker that text files of the time held.
+bool isPrinterControl(unsigned char byte) {
+    constexpr std::string_view controls = "\b\t\n\v\f\r\x0e\x0f\x12\x14\x1a\x1b";
+    return byte != 0 && controls.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+bool isForeign(unsigned char byte) {
+    return (byte < 32 && !isPrinterControl(byte)) || byte == 127;
+}
+
+bool leavesInk(unsigned char byte) {
+    return byte > 32 && byte != 127 && byte != 255;
+}
+
+}  // namespace
+
+std::optional<std::string> whyNotPrinterOutput(std::string_view bytes) {
+    if (bytes.empty()) return "the file is empty";
+    auto asByte = [](char c) { return static_cast<unsigned char>(c); };
+    auto foreign =
+        std::count_if(bytes.begin(), bytes.end(), [&](char c) { return isForeign(asByte(c)); });
+    // A stray byte may come from a printer command's parameter; binary data has them
+    // everywhere (a NUL or other control byte in more than one byte out of a hundred).
+    if (foreign * 100 > static_cast<long>(bytes.size()))
+        return "this is not printer output (binary data: " + std::to_string(foreign) +
+               " bytes that are neither text nor printer control)";
+    if (std::none_of(bytes.begin(), bytes.end(), [&](char c) { return leavesInk(asByte(c)); }))
+        return "the file holds no printable text";
+    return std::nullopt;
+}
+
+std::optional<std::string> whyNotPrintable(const Printout& printout) {
+    if (printout.sheets.empty()) return "the file holds no printable text";
+    auto inches = (printout.widestLine + unitsPerInch - 1) / unitsPerInch;
+    if (inches > widestPrintableInches)
+        return "a line is " + std::to_string(inches) + " inches wide, wider than the " +
+               std::to_string(widestPrintableInches) + " inches a page can be";
+    return std::nullopt;
+}
+
+}  // namespace printout

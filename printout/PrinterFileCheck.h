@@ -1,0 +1,21 @@
+// Tells printer output apart from files that are not: empty files, binary data, no text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "printout/Printout.h"
+
+namespace printout {
+
+// Widest sheet we make; PDF readers refuse pages beyond 200 inches.
+constexpr int widestPrintableInches = 199;
+
+// Why the bytes are not printer output, or nothing when they are.
+std::optional<std::string> whyNotPrinterOutput(std::string_view bytes);
+
+// Why the printed result cannot be made into pages, or nothing when it can.
+std::optional<std::string> whyNotPrintable(const Printout& printout);
+
+}  // namespace printout

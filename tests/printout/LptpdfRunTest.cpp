@@ -1,0 +1,274 @@
+// Runs of the real lptpdf command, its PDF read back with poppler's pdftotext and pdffonts.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GridlogLikePage.h"
+
+namespace printout {
+namespace {
+
+namespace fs = std::filesystem;
+using printout::testing::gridlogLikePage;
+using printout::testing::sampleRows;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Where the texts of a line start, counted from `origin`: a character after two blanks.
+std::vector<std::size_t> textStarts(const std::string& line, std::size_t origin) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = origin; i < line.size(); ++i)
+        if (line[i] != ' ' && (i < 2 || (line[i - 1] == ' ' && line[i - 2] == ' ')))
+            starts.push_back(i - origin);
+    return starts;
+}
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+class LptpdfRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "lptpdf-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The command run in the test's folder with the given arguments (already shell-quoted).
+    Outcome lptpdf(const std::string& arguments) {
+        std::string command = "cd '" + dir_.string() + "' && '" LPTPDF_PATH "' " + arguments +
+                              " >stdout.txt 2>stderr.txt";
+        int status = std::system(command.c_str());
+        Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir_ / "stdout.txt"),
+                    readFile(dir_ / "stderr.txt")};
+        fs::remove(dir_ / "stdout.txt");
+        fs::remove(dir_ / "stderr.txt");
+        return run;
+    }
+
+    // What pdftotext -layout reads from the PDF (optionally from one page); a form feed ends
+    // each page.
+    std::string pdfText(const std::string& pdf, const std::string& pages = "") {
+        return output("pdftotext -layout " + pages + " '" + (dir_ / pdf).string() + "' -");
+    }
+
+    std::string output(const std::string& command) {
+        std::string text;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return text;
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, got);
+        ::pclose(pipe);
+        return text;
+    }
+
+    void convert(const std::string& bytes) {
+        writeFile(dir_ / "lpt1.out", bytes);
+        Outcome run = lptpdf("");
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+
+    std::vector<std::string> filesInFolder() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(LptpdfRun, FormFeedsStartNewPages) {
+    convert(gridlogLikePage(1, sampleRows) + gridlogLikePage(2, sampleRows) +
+            gridlogLikePage(3, sampleRows));
+    std::string text = pdfText("lpt1.pdf");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
+    EXPECT_NE(text.find("Page: 3 / 1"), std::string::npos);
+}
+
+// The condensed page keeps its grid: every cell text stands where its column's heading does,
+// and the headings are one cell width (15 characters) apart.
+TEST_F(LptpdfRun, CondensedPageKeepsItsColumns) {
+    convert(gridlogLikePage(1, sampleRows));
+    std::vector<std::string> lines = splitLines(pdfText("lpt1.pdf"));
+    auto lineWith = [&](const std::string& text) -> std::string {
+        for (const auto& line : lines)
+            if (line.find(text) != std::string::npos) return line;
+        ADD_FAILURE() << "no line with " << text;
+        return {};
+    };
+    std::string headings = lineWith("Col[width]");
+    std::size_t origin = headings.find("Col[width]");
+    std::vector<std::size_t> columns;
+    for (const char* name : {"A[", "B[", "C[", "D[", "E[", "F[", "G["})
+        columns.push_back(headings.find(name) - origin);
+    EXPECT_EQ(columns, (std::vector<std::size_t>{14, 29, 44, 59, 74, 89, 104}));
+
+    // A row: its label (printer column 19) and then its cells, each in its column.
+    std::vector<std::size_t> rowStarts = {4};
+    rowStarts.insert(rowStarts.end(), columns.begin(), columns.begin() + 4);
+    for (const auto& row : sampleRows)
+        EXPECT_EQ(textStarts(lineWith(row[1]), origin), rowStarts) << row[1];
+    EXPECT_EQ(lineWith("Date:").find("Date: 03-14-1985"), origin);
+    EXPECT_EQ(lineWith("Page: 1 / 1").find("Page:") - origin, 102u);  // printer column 117
+}
+
+// The title line is expanded: its words are twice as wide as condensed print, and start where
+// 21 expanded characters of blanks end.
+TEST_F(LptpdfRun, TitleLineIsExpanded) {
+    convert(gridlogLikePage(1, sampleRows));
+    EXPECT_TRUE(std::regex_search(pdfText("lpt1.pdf"),
+                                  std::regex("\n *Documentation for b:demo\\.prn *\n")));
+
+    std::string boxes = output("pdftotext -bbox '" + (dir_ / "lpt1.pdf").string() + "' -");
+    std::smatch word;
+    ASSERT_TRUE(std::regex_search(
+        boxes, word,
+        std::regex("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>Documentation<")));
+    double condensed = 72 / 17.1;
+    EXPECT_NEAR(std::stod(word[1]), 36 + 21 * 2 * condensed, 0.5);
+    EXPECT_NEAR(std::stod(word[2]) - std::stod(word[1]), 13 * 2 * condensed, 0.5);
+}
+
+TEST_F(LptpdfRun, APageLongerThanTheSheetContinuesOnTheNext) {
+    std::string bytes;
+    for (int i = 1; i <= 70; ++i)
+        bytes += "Line " + std::to_string(i) + "\r\n";
+    convert(bytes);
+    std::vector<std::string> first = splitLines(pdfText("lpt1.pdf", "-f 1 -l 1"));
+    std::vector<std::string> second = splitLines(pdfText("lpt1.pdf", "-f 2 -l 2"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), "Line 1");
+    EXPECT_EQ(first[first.size() - 2], "Line 66");  // the last line holds the form feed
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front(), "Line 67");
+    EXPECT_EQ(std::count(second.begin(), second.end(), "Line 70"), 1);
+}
+
+TEST_F(LptpdfRun, DrawsInDejaVuSansMonoWithPcCharacters) {
+    convert("\xc9\xcd\xcd\xbb Total: 12\xf8 \xe1\r\n");
+    EXPECT_NE(output("pdffonts '" + (dir_ / "lpt1.pdf").string() + "'").find("DejaVuSansMono"),
+              std::string::npos);
+    EXPECT_NE(pdfText("lpt1.pdf").find("\u2554\u2550\u2550\u2557 Total: 12\u00B0 \u00DF"),
+              std::string::npos);
+}
+
+TEST_F(LptpdfRun, NamesTheOutputAfterTheInput) {
+    writeFile(dir_ / "week.out", "Hello\r\n");
+    Outcome run = lptpdf("week.out");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "lptpdf: wrote week.pdf: 1 page\n");
+    EXPECT_EQ(lptpdf("week.out other.pdf").status, 0);
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"other.pdf", "week.out", "week.pdf"}));
+}
+
+// Wrong input: one line on stderr, status 1, and neither a PDF nor a temporary file left; a
+// PDF already there stays as it was.
+TEST_F(LptpdfRun, WrongInputLeavesNoBrokenPdf) {
+    struct Case {
+        const char* what;
+        std::string setup;  // bytes of lpt1.out; "<none>" for no file, "<dir>" for a folder
+        std::string message;
+    };
+    std::string binary;
+    for (int i = 0; i < 3000; ++i)
+        binary.push_back(static_cast<char>(i * 7 % 256));
+    const std::vector<Case> cases = {
+        {"missing", "<none>", "lptpdf: cannot read lpt1.out: No such file or directory\n"},
+        {"a folder", "<dir>", "lptpdf: cannot read lpt1.out: it is a directory\n"},
+        {"empty", "", "lptpdf: lpt1.out: the file is empty\n"},
+        {"blanks only", "  \r\n\f", "lptpdf: lpt1.out: the file holds no printable text\n"},
+        {"binary", binary,
+         "lptpdf: lpt1.out: this is not printer output (binary data: 247 "
+         "bytes that are neither text nor printer control)\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_ / "lpt1.out");
+        if (c.setup == "<dir>")
+            fs::create_directory(dir_ / "lpt1.out");
+        else if (c.setup != "<none>")
+            writeFile(dir_ / "lpt1.out", c.setup);
+        writeFile(dir_ / "kept.pdf", "an older PDF");
+        Outcome run = lptpdf("lpt1.out kept.pdf");
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_EQ(run.err, c.message) << c.what;
+        EXPECT_EQ(readFile(dir_ / "kept.pdf"), "an older PDF") << c.what;
+        Outcome defaults = lptpdf("");
+        EXPECT_EQ(defaults.status, 1) << c.what;
+        EXPECT_FALSE(fs::exists(dir_ / "lpt1.pdf")) << c.what;
+    }
+    fs::remove_all(dir_ / "lpt1.out");
+    EXPECT_EQ(filesInFolder(), std::vector<std::string>{"kept.pdf"});
+}
+
+TEST_F(LptpdfRun, NeverWritesOverItsInput) {
+    writeFile(dir_ / "lpt1.pdf", "Hello\r\n");
+    Outcome run = lptpdf("lpt1.pdf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "lptpdf: the output lpt1.pdf is the input file itself\n");
+    EXPECT_EQ(readFile(dir_ / "lpt1.pdf"), "Hello\r\n");
+}
+
+TEST_F(LptpdfRun, UnwritableTargetIsReported) {
+    writeFile(dir_ / "lpt1.out", "Hello\r\n");
+    Outcome run = lptpdf("lpt1.out no-such-folder/lpt1.pdf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "lptpdf: cannot write no-such-folder/lpt1.pdf: No such file or directory\n");
+}
+
+TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
+    Outcome help = lptpdf("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: lptpdf [INPUT [OUTPUT]]\n", 0), 0u);
+    Outcome version = lptpdf("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("lptpdf [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+    Outcome wrong = lptpdf("-q");
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "lptpdf: unknown option -q (lptpdf --help shows the usage)\n");
+    EXPECT_EQ(lptpdf("a b c").status, 2);
+}
+
+// Real text files from the time print as they are, odd control bytes and all.
+TEST_F(LptpdfRun, PrintsRealTextFiles) {
+    const char* real = std::getenv("TESTDATA_REAL");
+    if (real == nullptr || !fs::is_directory(real)) GTEST_SKIP() << "no real test files";
+    fs::copy_file(fs::path(real) / "walnutcpm_znode3_uploads_00-INDEX.TXT", dir_ / "index.txt");
+    fs::copy_file(fs::path(real) / "walnutcpm_ZNODES45.LST", dir_ / "znodes.lst");
+    Outcome index = lptpdf("index.txt");
+    EXPECT_EQ(index.out, "lptpdf: wrote index.pdf: 20 pages\n") << index.err;  // 1307 lines
+    Outcome znodes = lptpdf("znodes.lst");
+    EXPECT_EQ(znodes.status, 0) << znodes.err;
+}
+
+}  // namespace
+}  // namespace printout
