@@ -71,8 +71,14 @@ void Printer::putLineEnd() {
 }
 
 // Blanks up to the next multiple of 14 of the count: 14 of them at the start of a line.
+// Within a line width, as on the screen, a zone that would leave fewer than 14 columns
+// is not used: the line ends instead.
 void Printer::zoneAdvance() {
     const int blanks = kZoneWidth - count_ % kZoneWidth;
+    if (width_ > 0 && count_ + blanks > width_ - kZoneWidth) {
+        putLineEnd();
+        return;
+    }
     for (int i = 0; i < blanks; ++i)
         putByte(' ');
 }

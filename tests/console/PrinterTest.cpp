@@ -100,12 +100,20 @@ TEST(Printer, WidthOf80UntilMadeUnlimited) {
     printer.tabTo(100);
     EXPECT_EQ(printer.column(), 20);
 
+    // Within the width the last zone starts at column 57, as on the screen.
+    MemorySink zones;
+    Printer zoned(zones);
+    zoned.writeItem(std::string(42, 'z'), After::Zone);
+    zoned.writeItem("", After::Zone);
+    EXPECT_EQ(zones.bytes(), std::string(42, 'z') + blanks(14) + "\r\n");
+
     MemorySink wide;
     Printer unlimited(wide);
     unlimited.setWidthUnlimited();
     unlimited.writeItem(std::string(300, 'y'));
     unlimited.tabTo(100);
-    EXPECT_EQ(wide.bytes(), std::string(300, 'y') + "\r\n" + blanks(99));
+    unlimited.writeItem("", After::Zone);
+    EXPECT_EQ(wide.bytes(), std::string(300, 'y') + "\r\n" + blanks(99) + blanks(13));
 }
 
 TEST(Printer, ControlBytesDoNotCountTowardsTheWidth) {
