@@ -1,14 +1,46 @@
-// STUB: to be written (the ncurses terminal backend).
+// The entry point of the programs: a Console on the real terminal.
 #include "console/terminal/TerminalRun.h"
 
-#include "console/memory/MemoryBackend.h"
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "console/terminal/TerminalBackend.h"
 
 namespace console {
 
+namespace {
+
+// Exit status of a run stopped by a fault of the program itself.
+constexpr int kInternalFault = 2;
+
+void reportFault(const char* what) {
+    std::fprintf(stderr, "%s: stopped by an internal error: %s\n", program_invocation_short_name,
+                 what);
+}
+
+}  // namespace
+
 int runOnTerminal(const std::function<void(Console&)>& program) {
-    MemoryBackend backend;
-    Console con(backend);
-    return con.run([&] { program(con); });
+    std::unique_ptr<TerminalBackend> backend;
+    try {
+        backend = std::make_unique<TerminalBackend>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, e.what());
+        return 1;
+    }
+    try {
+        Console con(*backend);
+        return con.run([&] { program(con); });
+    } catch (const std::exception& e) {
+        backend->leave();
+        reportFault(e.what());
+    } catch (...) {
+        backend->leave();
+        reportFault("unknown exception");
+    }
+    return kInternalFault;
 }
 
 }  // namespace console

@@ -1,0 +1,40 @@
+// The bytes read from the terminal on their way to becoming keys. An Esc that may begin a
+// longer sequence waits a few milliseconds for the rest; after that it is the Esc key.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/terminal/KeyDecoder.h"
+
+namespace console {
+
+class KeyReader {
+  public:
+    using Clock = std::chrono::steady_clock;
+    // Terminals send a whole sequence at once; a lone Esc has nothing behind it for longer.
+    static constexpr std::chrono::milliseconds kSequenceWait{25};
+
+    explicit KeyReader(bool utf8) : utf8_(utf8) {}
+
+    void add(std::string_view bytes, Clock::time_point now);
+    // Takes the next whole key, if there is one.
+    std::optional<std::string> take(Clock::time_point now);
+    // A key can be taken now.
+    bool ready(Clock::time_point now);
+    // How long, in milliseconds, until the bytes waiting form a key; -1 when none wait.
+    int millisecondsToWait(Clock::time_point now) const;
+    bool empty() const { return bytes_.empty(); }
+
+  private:
+    // The decoding of the front of the bytes, sequences of no key dropped first.
+    DecodedKey front(Clock::time_point now);
+
+    std::string bytes_;
+    Clock::time_point lastAdded_{};
+    bool utf8_;
+};
+
+}  // namespace console

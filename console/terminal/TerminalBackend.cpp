@@ -1,0 +1,279 @@
+// The ncursesw terminal backend.
+#include "console/terminal/TerminalBackend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <term.h>
+
+#include "console/terminal/CellGlyph.h"
+#include "console/terminal/TerminalSignals.h"
+
+namespace console {
+
+namespace {
+
+// The screen is drawn at most this often while it changes (about 30 times a second).
+constexpr std::int64_t kFrameMs = 33;
+// When no bytes wait, the terminal is asked for new ones at most this often.
+constexpr std::int64_t kInputCheckMs = 2;
+
+// A clock cheap enough to read on every change of the screen.
+std::int64_t coarseMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+bool localeIsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+void appendCapability(std::string& out, const char* name) {
+    const char* value = tigetstr(name);
+    if (value && value != reinterpret_cast<const char*>(-1)) out += value;
+}
+
+// What a signal handler writes to put the display back: plain attributes, the normal
+// cursor, keypad off and the main screen instead of the alternate one.
+std::string leaveSequence() {
+    std::string out;
+    appendCapability(out, "sgr0");
+    appendCapability(out, "cnorm");
+    appendCapability(out, "rmkx");
+    appendCapability(out, "rmcup");
+    return out;
+}
+
+}  // namespace
+
+TerminalBackend::TerminalBackend() : keys_(false) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        throw std::runtime_error("the screen needs a terminal (standard input and output)");
+    std::setlocale(LC_ALL, "");
+    utf8_ = localeIsUtf8();
+    keys_ = KeyReader(utf8_);
+    installTerminalSignals();
+    tcgetattr(STDIN_FILENO, &saved_);
+    curses_ = newterm(nullptr, stdout, stdin);
+    if (!curses_) throw std::runtime_error("this terminal type is unknown (TERM)");
+    set_term(curses_);
+    active_ = true;
+    armTerminalRestore(leaveSequence(), saved_);
+    // Raw mode: Ctrl+C arrives as code 3 and Ctrl+S, Ctrl+Q as keys (no flow control).
+    raw();
+    noecho();
+    nonl();
+    // The bytes of keys are read and decoded here, not by curses.
+    keypad(stdscr, FALSE);
+    intrflush(stdscr, FALSE);
+    // Keys waiting must not cut a drawing short.
+    typeahead(-1);
+    colours_.start();
+    erase();
+    followWindowSize();
+}
+
+TerminalBackend::~TerminalBackend() {
+    leave();
+}
+
+void TerminalBackend::leave() {
+    if (!active_) return;
+    active_ = false;
+    showCursor(true);
+    endwin();
+    disarmTerminalRestore();
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+    delscreen(curses_);
+    curses_ = nullptr;
+    std::fflush(stdout);
+}
+
+// --- keys -----------------------------------------------------------------------------
+
+std::string TerminalBackend::pollKey() {
+    if (keys_.empty()) {
+        // Asking the terminal costs a system call; programs poll far more often than
+        // anybody types.
+        const std::int64_t now = coarseMs();
+        if (now - lastInputCheckMs_ < kInputCheckMs && now >= lastInputCheckMs_) return {};
+        lastInputCheckMs_ = now;
+    }
+    readWaiting();
+    if (keys_.empty()) return {};
+    return keys_.take(KeyReader::Clock::now()).value_or(std::string());
+}
+
+void TerminalBackend::waitForKey(const Screen& screen) {
+    present(screen);
+    for (;;) {
+        readWaiting();
+        if (keys_.ready(KeyReader::Clock::now())) return;
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeSignalFd(), POLLIN, 0}};
+        const int count = resizeSignalFd() >= 0 ? 2 : 1;
+        const int timeout = keys_.millisecondsToWait(KeyReader::Clock::now());
+        if (poll(fds, count, timeout) < 0 && errno != EINTR) terminalGone();
+        if (takeResizeSignal()) {
+            followWindowSize();
+            draw(screen);
+        }
+    }
+}
+
+void TerminalBackend::readWaiting() {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    if (poll(&fd, 1, 0) > 0) readAvailable();
+}
+
+void TerminalBackend::readAvailable() {
+    char bytes[512];
+    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (n > 0) {
+        keys_.add(std::string_view(bytes, static_cast<std::size_t>(n)), KeyReader::Clock::now());
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        terminalGone();
+    }
+}
+
+// The terminal hung up: end as a hang-up ends a program, with the terminal restored.
+void TerminalBackend::terminalGone() {
+    std::raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);
+}
+
+void TerminalBackend::beep() {
+    if (active_) ::beep();
+}
+
+// --- drawing ----------------------------------------------------------------------------
+
+void TerminalBackend::screenChanged(const Screen& screen) {
+    if (takeResizeSignal()) {
+        followWindowSize();
+        draw(screen);
+        return;
+    }
+    if (screen.version() == drawnVersion_ && screen.cursor() == drawnCursor_) return;
+    const std::int64_t now = coarseMs();
+    if (now - lastDrawMs_ < kFrameMs && now >= lastDrawMs_) return;
+    draw(screen);
+}
+
+void TerminalBackend::present(const Screen& screen) {
+    if (takeResizeSignal()) followWindowSize();
+    draw(screen);
+}
+
+bool TerminalBackend::enterGraphics() {
+    graphics_ = true;
+    return true;
+}
+
+void TerminalBackend::finish(const Screen& screen, bool clearDisplay, const std::string& report) {
+    leave();
+    // A run that kept the text screen leaves it readable in the shell, as the PC left its
+    // screen standing; one that changed the display mode cleared it on the way out.
+    if (!clearDisplay) {
+        const std::string text = screenText(screen, utf8_);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    }
+    if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+void TerminalBackend::draw(const Screen& screen) {
+    if (!active_) return;
+    drawnVersion_ = screen.version();
+    drawnCursor_ = screen.cursor();
+    lastDrawMs_ = coarseMs();
+    if (COLS < kColumns || LINES < kRows) {
+        showSizeNotice();
+        return;
+    }
+    if (noticeShown_) {
+        erase();
+        noticeShown_ = false;
+        drawnValid_ = false;
+    }
+    for (int row = 1; row <= kRows; ++row)
+        for (int column = 1; column <= kColumns; ++column)
+            if (!drawnValid_ || cellChanged(screen, row, column)) drawCell(screen, row, column);
+    placeCursor(screen);
+    refresh();
+    drawn_ = screen;
+    drawnValid_ = true;
+}
+
+bool TerminalBackend::cellChanged(const Screen& screen, int row, int column) const {
+    if (!(screen.cellAt(row, column) == drawn_.cellAt(row, column))) return true;
+    for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)
+        if (screen.cellPointRow(y, column) != drawn_.cellPointRow(y, column)) return true;
+    return false;
+}
+
+void TerminalBackend::drawCell(const Screen& screen, int row, int column) {
+    const Cell& cell = screen.cellAt(row, column);
+    const TerminalColours::Look look = colours_.lookFor(cell.foreground, cell.background);
+    const char32_t glyph = look.hideText ? U' ' : cellGlyph(screen, row, column, utf8_);
+    const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+    cchar_t shown{};
+    setcchar(&shown, text, static_cast<attr_t>(look.attributes), look.pair, nullptr);
+    // The bottom right cell cannot move the cursor on: curses reports that, and draws it.
+    mvadd_wch(row - 1, column - 1, &shown);
+}
+
+// The PC's text cursor blinks where the next character goes; the graphics screen has none.
+void TerminalBackend::placeCursor(const Screen& screen) {
+    if (graphics_) {
+        showCursor(false);
+        return;
+    }
+    const ScreenPos at = screen.cursor();
+    move(std::clamp(at.row, 1, kRows) - 1, std::clamp(at.column, 1, kColumns) - 1);
+    showCursor(true);
+}
+
+void TerminalBackend::showCursor(bool visible) {
+    if (cursorVisible_ == static_cast<int>(visible)) return;
+    cursorVisible_ = visible;
+    curs_set(visible ? 1 : 0);
+}
+
+void TerminalBackend::showSizeNotice() {
+    const std::string notice = "Please make the terminal at least 80 x 25 (now " +
+                               std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
+    erase();
+    attrset(A_NORMAL);
+    mvaddstr(0, 0, notice.c_str());
+    showCursor(false);
+    refresh();
+    noticeShown_ = true;
+    drawnValid_ = false;
+}
+
+void TerminalBackend::followWindowSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+    // Whatever the terminal did with the old picture, draw everything anew.
+    clearok(curscr, TRUE);
+    erase();
+    drawnValid_ = false;
+}
+
+}  // namespace console

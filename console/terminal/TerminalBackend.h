@@ -1,0 +1,69 @@
+// The real terminal behind the console, through ncursesw: the PC screen drawn at a bounded
+// rate (only the cells that changed), keys read as raw bytes and decoded to PC key texts,
+// and the terminal put back as it was when the run ends.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <string>
+
+#include "console/Backend.h"
+#include "console/terminal/KeyReader.h"
+#include "console/terminal/TerminalColours.h"
+
+struct screen;  // curses' own terminal record
+
+namespace console {
+
+class TerminalBackend : public Backend {
+  public:
+    // Takes over the terminal; throws std::runtime_error when there is none to take.
+    TerminalBackend();
+    ~TerminalBackend() override;
+    TerminalBackend(const TerminalBackend&) = delete;
+    TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+    std::string pollKey() override;
+    void waitForKey(const Screen& screen) override;
+    void beep() override;
+    void screenChanged(const Screen& screen) override;
+    void present(const Screen& screen) override;
+    bool enterGraphics() override;
+    void finish(const Screen& screen, bool clearDisplay, const std::string& report) override;
+
+    // Puts the terminal back as it was; only the first call does anything.
+    void leave();
+
+  private:
+    void draw(const Screen& screen);
+    void drawCell(const Screen& screen, int row, int column);
+    bool cellChanged(const Screen& screen, int row, int column) const;
+    void placeCursor(const Screen& screen);
+    void showCursor(bool visible);
+    void showSizeNotice();
+    void followWindowSize();
+    // Reads what the terminal has sent, without waiting.
+    void readWaiting();
+    void readAvailable();
+    [[noreturn]] void terminalGone();
+
+    ::screen* curses_ = nullptr;
+    termios saved_{};
+    bool active_ = false;
+    bool utf8_ = false;
+    bool graphics_ = false;
+    TerminalColours colours_;
+    KeyReader keys_;
+
+    Screen drawn_;  // the screen as last drawn
+    bool drawnValid_ = false;
+    bool noticeShown_ = false;
+    int cursorVisible_ = -1;
+    unsigned long long drawnVersion_ = 0;
+    ScreenPos drawnCursor_{};
+    std::int64_t lastDrawMs_ = 0;
+    std::int64_t lastInputCheckMs_ = 0;
+};
+
+}  // namespace console
