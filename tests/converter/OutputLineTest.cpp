@@ -1,0 +1,145 @@
+// The import format of a record, without screen or files: quotes, fields and numbering.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "console/ConsoleError.h"
+#include "converter/OutputLine.h"
+
+using namespace converter;
+
+namespace {
+
+// Fields from their starts (the last start is the template width + 1); each type is one
+// of 't' (text), 'n' (numeric) or 'o' (omitted).
+FieldLayout layoutOf(std::vector<int> starts, std::string types) {
+    FieldLayout layout;
+    layout.fieldCount = static_cast<int>(types.size());
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        layout.fieldStart[i] = starts[i];
+    for (std::size_t k = 1; k <= types.size(); ++k) {
+        layout.isNumeric[k] = flagOf(types[k - 1] == 'n');
+        layout.isOmitted[k] = flagOf(types[k - 1] == 'o');
+    }
+    return layout;
+}
+
+// The four-field layout over a 20-column template: text 1-8, numeric 9-14, omitted
+// 15-17, numeric 18-20.
+const FieldLayout kFruit = layoutOf({1, 9, 15, 18, 21}, "tnon");
+
+}  // namespace
+
+TEST(OutputLine, TheFourFruitRecordsByteForByte) {
+    struct Case {
+        std::string record;
+        std::string plain;
+        std::string numbered;
+    };
+    const std::vector<Case> cases = {
+        {"APPLE     12.5XYZ  7", "\"APPLE   \"   12.5    7 ", "\"APPLE   \"   12.5    7   1"},
+        {"PE\"AR     0.00ABC", "\"PE'AR   \" 0  0 ", "\"PE'AR   \" 0  0   2"},
+        {"", "\"\" 0  0 ", "\"\" 0  0   3"},
+        {"PLUM    -3    QQQ  5EXTRA", "\"PLUM    \" -3        5 ", "\"PLUM    \" -3        5   4"},
+    };
+    int quotes = 0;
+    int zeros = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::string record = cases[i].record;
+        quotes += replaceQuotes(record);
+        const auto plain = buildOutputLine(record, kFruit, false, static_cast<int>(i) + 1);
+        const auto numbered = buildOutputLine(record, kFruit, true, static_cast<int>(i) + 1);
+        EXPECT_EQ(plain.line, cases[i].plain) << "record " << i + 1;
+        EXPECT_EQ(numbered.line, cases[i].numbered) << "record " << i + 1;
+        EXPECT_EQ(plain.zeroFillCount, numbered.zeroFillCount);
+        zeros += plain.zeroFillCount;
+    }
+    EXPECT_EQ(quotes, 1);
+    EXPECT_EQ(zeros, 4);
+    // Record 3 as bytes.
+    EXPECT_EQ(buildOutputLine("", kFruit, true, 3).line,
+              std::string("\x22\x22\x20\x30\x20\x20\x30\x20\x20\x20\x33"));
+}
+
+TEST(OutputLine, FieldEdgeCases) {
+    struct Case {
+        const char* what;
+        std::vector<int> starts;
+        std::string types;
+        std::string record;
+        std::string line;
+        int zeros;
+    };
+    const std::vector<Case> cases = {
+        // Zero forms of a numeric field are all written as a lone 0.
+        {"blanks", {1, 5}, "n", "    ", " 0 ", 1},
+        {"zero", {1, 5}, "n", "0   ", " 0 ", 1},
+        {"zero point zero zero", {1, 5}, "n", "0.00", " 0 ", 1},
+        {"minus zero", {1, 5}, "n", "-0  ", " 0 ", 1},
+        {"no number", {1, 5}, "n", "N/A ", " 0 ", 1},
+        {"record ends before the field", {1, 3, 7}, "tn", "AB", "\"AB\" 0 ", 1},
+        // A number keeps its own characters.
+        {"comma stops the value at 1", {1, 6}, "n", "1,234", " 1,234 ", 0},
+        {"a small number is not zero", {1, 6}, "n", "0.001", " 0.001 ", 0},
+        {"letters after digits", {1, 5}, "n", "12AB", " 12AB ", 0},
+        {"leading blanks stay", {1, 7}, "n", "  12.5", "   12.5 ", 0},
+        // Text fields.
+        {"text of blanks", {1, 4}, "t", "   ", "\"   \"", 0},
+        {"text beyond the record", {1, 3, 5}, "tt", "AB", "\"AB\"\"\"", 0},
+        {"text cut short by the record", {1, 6}, "t", "ABC", "\"ABC\"", 0},
+        // Empty fields (no column) other than the last one.
+        {"empty text field", {1, 1, 3}, "tt", "AB", "\"\"\"AB\"", 0},
+        {"empty numeric field", {1, 1, 3}, "nt", "AB", " 0 \"AB\"", 1},
+        // Omitted fields and columns past the template.
+        {"every field omitted", {1, 3, 5}, "oo", "ABCD", "", 0},
+        {"past the template is dropped", {1, 3}, "t", "ABCDEF", "\"AB\"", 0},
+        {"neighbours touch", {1, 2, 3, 4}, "tnt", "A7B", "\"A\" 7 \"B\"", 0},
+    };
+    for (const Case& c : cases) {
+        const auto out = buildOutputLine(c.record, layoutOf(c.starts, c.types), false, 1);
+        EXPECT_EQ(out.line, c.line) << c.what;
+        EXPECT_EQ(out.zeroFillCount, c.zeros) << c.what;
+    }
+}
+
+TEST(OutputLine, RecordNumbers) {
+    const FieldLayout omitted = layoutOf({1, 3}, "o");
+    EXPECT_EQ(buildOutputLine("AB", omitted, true, 1).line, "  1");
+    EXPECT_EQ(buildOutputLine("AB", omitted, true, 10000).line, "  10000");
+    // Past the 16 bits of old the numbers keep counting.
+    EXPECT_EQ(buildOutputLine("AB", omitted, true, 32768).line, "  32768");
+    EXPECT_EQ(buildOutputLine("AB", omitted, true, 1000000).line, "  1000000");
+}
+
+TEST(OutputLine, ReplacingQuotes) {
+    std::string text = "\"A\" and \"B\"\"";
+    EXPECT_EQ(replaceQuotes(text), 5);
+    EXPECT_EQ(text, "'A' and 'B''");
+    std::string none = "no quotes";
+    EXPECT_EQ(replaceQuotes(none), 0);
+    EXPECT_EQ(none, "no quotes");
+}
+
+TEST(OutputLine, ANumberBeyondTheRangeIsAnOverflow) {
+    const FieldLayout layout = layoutOf({1, 5}, "n");
+    try {
+        buildOutputLine("1E39", layout, false, 1);
+        FAIL() << "no error raised";
+    } catch (const console::ConsoleError& error) {
+        EXPECT_EQ(error.code(), console::err::Overflow);
+    }
+    // The same text in a text field is only text.
+    EXPECT_EQ(buildOutputLine("1E39", layoutOf({1, 5}, "t"), false, 1).line, "\"1E39\"");
+}
+
+TEST(OutputLine, TheLongestLine) {
+    // 25 empty numeric fields and a text of 255 columns, numbered with a 7-digit number.
+    std::vector<int> starts(26, 1);
+    starts.push_back(256);
+    const FieldLayout layout = layoutOf(starts, std::string(25, 'n') + "t");
+    const auto out = buildOutputLine(std::string(255, '9'), layout, true, 9999999);
+    EXPECT_EQ(out.line.size(), 25u * 3 + 257 + 9);
+    EXPECT_EQ(out.zeroFillCount, 25);
+}
