@@ -1,0 +1,202 @@
+// How host failures reach the programs as error codes: the errno table, and real failures
+// (missing drives and files, a full device, a name the host refuses, a protected folder).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/ConsoleError.h"
+#include "console/HostError.h"
+#include "console/TextFiles.h"
+#include "tests/support/TestConsole.h"
+
+using namespace console;
+using testing_support::TempDir;
+using testing_support::TestConsole;
+
+namespace {
+
+int codeOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ConsoleError& e) {
+        return e.code();
+    }
+    return 0;
+}
+
+struct ErrnoCase {
+    int error;
+    HostAction action;
+    ErrorCode code;
+};
+
+const ErrnoCase kErrnoCases[] = {
+    {ENOENT, HostAction::OpenInput, err::FileNotFound},
+    {ENOENT, HostAction::OpenOutput, err::PathNotFound},  // a link to a folder not there
+    {ENOENT, HostAction::List, err::DiskNotReady},        // the drive folder went away
+    {ENOTDIR, HostAction::OpenInput, err::PathNotFound},
+    {ENOSPC, HostAction::Write, err::DiskFull},
+    {EDQUOT, HostAction::Close, err::DiskFull},
+    {EFBIG, HostAction::Write, err::DiskFull},
+    {EROFS, HostAction::OpenOutput, err::DiskWriteProtect},
+    {EACCES, HostAction::OpenOutput, err::DiskWriteProtect},
+    {EPERM, HostAction::OpenOutput, err::DiskWriteProtect},
+    {EACCES, HostAction::OpenInput, err::DiskWriteProtect},
+    {EISDIR, HostAction::OpenInput, err::FileNotFound},
+    {EISDIR, HostAction::OpenOutput, err::DiskWriteProtect},
+    {EIO, HostAction::Read, err::DiskMediaError},
+    {EIO, HostAction::Write, err::DiskMediaError},
+    {ENAMETOOLONG, HostAction::OpenInput, err::BadFileName},
+    {EINVAL, HostAction::OpenOutput, err::BadFileName},
+    {EINVAL, HostAction::Write, err::DeviceIOError},
+    {ELOOP, HostAction::OpenInput, err::BadFileName},
+    {EMFILE, HostAction::OpenInput, err::TooManyFiles},
+    {ENFILE, HostAction::OpenOutput, err::TooManyFiles},
+    {ENXIO, HostAction::OpenOutput, err::DeviceUnavailable},
+    {EBUSY, HostAction::Write, err::DeviceIOError},  // anything else
+};
+
+TEST(HostErrors, ErrnoTable) {
+    for (const auto& c : kErrnoCases) {
+        SCOPED_TRACE(std::to_string(c.error) + " " + std::to_string(static_cast<int>(c.action)));
+        EXPECT_EQ(hostErrorCode(c.error, c.action), c.code);
+    }
+}
+
+TEST(HostErrors, MissingDriveFolderIsNotReady) {
+    TestConsole t;
+    EXPECT_EQ(codeOf([&] { t.con.openInput(1, "C:IRMA.TXT"); }), err::DiskNotReady);
+    EXPECT_EQ(codeOf([&] { t.con.openOutput(2, "C:OUT.PRN"); }), err::DiskNotReady);
+    EXPECT_EQ(codeOf([&] { t.con.listFiles("C:*.*"); }), err::DiskNotReady);
+    // The name is checked first: a bad name on a missing drive is a bad name.
+    EXPECT_EQ(codeOf([&] { t.con.openInput(1, "C:../X"); }), err::BadFileName);
+}
+
+TEST(HostErrors, MissingFileIsNotFoundAndLeavesTheNumberClosed) {
+    TestConsole t;
+    t.dir.mkdir("A");
+    EXPECT_EQ(codeOf([&] { t.con.openInput(1, "A:IRMA.TXT"); }), err::FileNotFound);
+    EXPECT_FALSE(t.con.files().isOpen(1));
+    EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "A/IRMA.TXT"));
+}
+
+// A link to /dev/full accepts the open and refuses every byte with ENOSPC.
+class FullDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+        t.dir.mkdir("A");
+        std::filesystem::create_symlink("/dev/full", t.dir.path() / "A/FULL.PRN");
+        t.con.openOutput(2, "A:FULL.PRN");
+    }
+    TestConsole t;
+};
+
+TEST_F(FullDisk, AFailureThatShowsOnlyAtCloseIsReported) {
+    t.con.writeItem(2, "ONE LINE", After::EndLine);  // still in the buffer
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), err::DiskFull);
+    EXPECT_FALSE(t.con.files().isOpen(2));
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);  // closed all the same
+}
+
+TEST_F(FullDisk, WritingRaisesOnceTheBufferGoesOutAndEveryWriteAfter) {
+    const std::string line(1000, 'x');
+    int code = 0;
+    for (int i = 0; i < 100 && code == 0; ++i)
+        code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
+    EXPECT_EQ(code, err::DiskFull);
+    EXPECT_EQ(codeOf([&] { t.con.writeItem(2, "X"); }), err::DiskFull);
+    EXPECT_EQ(codeOf([&] { t.con.endLine(2); }), err::DiskFull);
+    // Already reported: closing does not report it a second time.
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);
+}
+
+TEST_F(FullDisk, TheOtherFilesAreClosedWhenOneFails) {
+    t.dir.write("A/IN.TXT", "IN\r\n");
+    t.con.openOutput(1, "A:OK.PRN");
+    t.con.openInput(3, "A:IN.TXT");
+    t.con.writeItem(1, "KEPT", After::EndLine);
+    t.con.writeItem(2, "LOST", After::EndLine);
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), err::DiskFull);
+    EXPECT_EQ(t.dir.read("A/OK.PRN"), "KEPT\r\n\x1A");
+    EXPECT_FALSE(t.con.files().isOpen(3));
+}
+
+// A start directory deeper than the host's path limit: every drive name is one the host
+// refuses.
+TEST(HostErrors, ANameTheHostRefusesIsABadFileName) {
+    TempDir dir;
+    const std::string level(250, 'd');
+    std::vector<int> folders{::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY)};
+    std::filesystem::path deep = dir.path();
+    for (int i = 0; i < 18; ++i) {
+        ASSERT_EQ(::mkdirat(folders.back(), level.c_str(), 0755), 0);
+        folders.push_back(::openat(folders.back(), level.c_str(), O_RDONLY | O_DIRECTORY));
+        deep /= level;
+    }
+    ASSERT_EQ(::mkdirat(folders.back(), "A", 0755), 0);
+    {
+        const DriveSet drives(deep);
+        TextFiles files(drives);
+        EXPECT_EQ(codeOf([&] { files.openInput(1, "A:IRMA.TXT"); }), err::BadFileName);
+        EXPECT_EQ(codeOf([&] { files.openOutput(2, "A:OUT.PRN"); }), err::BadFileName);
+        EXPECT_EQ(codeOf([&] { files.listEntries("A:*.*"); }), err::BadFileName);
+    }
+    ::unlinkat(folders.back(), "A", AT_REMOVEDIR);
+    for (std::size_t i = folders.size() - 1; i > 0; --i) {
+        ::close(folders[i]);
+        ::unlinkat(folders[i - 1], level.c_str(), AT_REMOVEDIR);
+    }
+    ::close(folders[0]);
+}
+
+// Root writes through read-only permissions, but not through the immutable attribute: a
+// write-protected disk for the test. Skipped where the file system has no such attribute.
+class Immutable {
+  public:
+    explicit Immutable(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~Immutable() {
+        int flags = 0;
+        if (set_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool set() const { return set_; }
+
+  private:
+    int fd_;
+    bool set_ = false;
+};
+
+TEST(HostErrors, AWriteProtectedDisk) {
+    TestConsole t;
+    t.dir.write("A/OLD.PRN", "OLD\r\n");
+    const Immutable file(t.dir.path() / "A/OLD.PRN");
+    const Immutable folder(t.dir.path() / "A");
+    if (!file.set() || !folder.set()) GTEST_SKIP() << "no immutable attribute here";
+    EXPECT_EQ(codeOf([&] { t.con.openOutput(2, "A:NEW.PRN"); }), err::DiskWriteProtect);
+    EXPECT_EQ(codeOf([&] { t.con.openOutput(2, "A:OLD.PRN"); }), err::DiskWriteProtect);
+    EXPECT_FALSE(t.con.files().isOpen(2));
+    t.con.openInput(1, "A:OLD.PRN");  // reading is still fine
+    EXPECT_EQ(t.con.readLine(1), "OLD");
+    t.con.closeAll();
+}
+
+}  // namespace

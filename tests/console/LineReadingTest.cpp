@@ -1,0 +1,239 @@
+// Reading DOS text files: lines by the carriage return, Ctrl-Z as the end, the 255-character
+// split; bytes one at a time with one byte of look-back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/ConsoleError.h"
+#include "tests/support/TestConsole.h"
+
+using namespace console;
+using testing_support::TestConsole;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines readAllLines(TestConsole& t, std::string_view bytes) {
+    t.dir.write("A/IN.TXT", bytes);
+    t.con.openInput(1, "A:IN.TXT");
+    Lines lines;
+    std::string line;
+    while (!t.con.atEnd(1)) {
+        t.con.files().readLine(1, line);
+        lines.push_back(line);
+    }
+    t.con.closeAll();
+    return lines;
+}
+
+struct LineCase {
+    const char* what;
+    std::string bytes;
+    Lines lines;
+};
+
+const std::string k300(300, 'x');
+
+const LineCase kLineCases[] = {
+    {"CR LF lines", "ONE\r\nTWO\r\n", {"ONE", "TWO"}},
+    {"the last line needs no line end", "ONE\r\nTWO", {"ONE", "TWO"}},
+    {"a bare CR ends a line", "ONE\rTWO\r", {"ONE", "TWO"}},
+    {"empty lines", "\r\n\r\nX\r\n", {"", "", "X"}},
+    {"CR CR LF: an empty line, its LF skipped", "A\r\r\nB\r\n", {"A", "", "B"}},
+    {"LF alone stays in the line", "ONE\nTWO\r\n", {"ONE\nTWO"}},
+    {"a CR right after a lone LF stays too", "A\n\rB\r\nC\r\n", {"A\n\rB", "C"}},
+    {"LF CR LF: the second LF stays as well", "A\n\r\nB\r\n", {"A\n\r\nB"}},
+    {"an LF after the skipped one starts the next line", "A\r\n\nB\r\n", {"A", "\nB"}},
+    {"a file of LF lines is one line", "A\nB\nC\n", {"A\nB\nC\n"}},
+    {"NUL bytes are dropped", std::string("A\0B\r\n\0\r\n", 8), {"AB", ""}},
+    {"NUL between LF and CR keeps the CR", std::string("A\n\0\rB\r\n", 7), {"A\n\rB"}},
+    {"Ctrl-Z ends the file",
+     "ONE\r\nTWO\x1A"
+     "THREE\r\n",
+     {"ONE", "TWO"}},
+    {"Ctrl-Z right after a line end", "ONE\r\n\x1A\x1A\x1A", {"ONE"}},
+    {"only a Ctrl-Z", "\x1A", {}},
+    {"an empty file", "", {}},
+    {"300 characters: 255 and 45",
+     k300 + "\r\nNEXT\r\n",
+     {std::string(255, 'x'), std::string(45, 'x'), "NEXT"}},
+    {"exactly 255: the line end comes as an empty line",
+     std::string(255, 'y') + "\r\nZ\r\n",
+     {std::string(255, 'y'), "", "Z"}},
+    {"a lone LF counts toward the 255",
+     std::string(254, 'a') + "\nb\r\n",
+     {std::string(254, 'a') + "\n", "b"}},
+    {"other control and high bytes are kept", "\t\x01\x1B\xE9\xFF\r\n", {"\t\x01\x1B\xE9\xFF"}},
+};
+
+TEST(LineReading, BytePatterns) {
+    for (const auto& c : kLineCases) {
+        SCOPED_TRACE(c.what);
+        TestConsole t;
+        EXPECT_EQ(readAllLines(t, c.bytes), c.lines);
+    }
+}
+
+TEST(LineReading, ReadingAtTheEndRaises62) {
+    TestConsole t;
+    t.dir.write("A/IN.TXT", "ONE\r\n\x1AREST");
+    t.con.openInput(1, "A:IN.TXT");
+    EXPECT_EQ(t.con.readLine(1), "ONE");
+    EXPECT_TRUE(t.con.atEnd(1));
+    try {
+        t.con.readLine(1);
+        FAIL();
+    } catch (const ConsoleError& e) {
+        EXPECT_EQ(e.code(), err::InputPastEnd);
+    }
+    EXPECT_THROW(t.con.readChar(1), ConsoleError);
+}
+
+// Lines and line ends that straddle the 64 KiB buffer: a CR as the last buffered byte with
+// its LF in the next fill, and a long run of short lines.
+TEST(LineReading, LinesAcrossBufferRefills) {
+    TestConsole t;
+    std::string bytes(65535, 'p');
+    bytes += "\r\nAFTER\r\n";
+    std::string many;
+    for (int i = 0; i < 30000; ++i)
+        many += std::to_string(i) + "\r\n";
+    const Lines lines = readAllLines(t, bytes + many);
+    // 65535 characters are 257 lines of 255; their line end then reads as an empty line.
+    ASSERT_EQ(lines.size(), 257u + 1 + 1 + 30000);
+    EXPECT_EQ(lines[256], std::string(255, 'p'));
+    EXPECT_EQ(lines[257], "");
+    EXPECT_EQ(lines[258], "AFTER");
+    EXPECT_EQ(lines.back(), "29999");
+}
+
+TEST(LineReading, ACarriageReturnEndingTheBufferTakesItsLineFeedFromTheNextFill) {
+    TestConsole t;
+    std::string bytes;
+    while (bytes.size() < 65536 - 4)
+        bytes += "ab\r\n";
+    bytes += "abZ\r\nNEXT\r\n";  // the CR is byte 65536, its LF the first of the next fill
+    const Lines lines = readAllLines(t, bytes);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "abZ");
+    EXPECT_EQ(lines.back(), "NEXT");
+}
+
+TEST(ByteReading, CharactersWithOneByteOfLookBack) {
+    TestConsole t;
+    t.dir.write("A/IN.PRN", std::string("A1\r\n\0\x1A"
+                                        "X",
+                                        7));
+    t.con.openInput(1, "A:IN.PRN");
+    EXPECT_EQ(t.con.readChar(1), 'A');
+    t.con.unreadChar(1);
+    t.con.unreadChar(1);  // one byte of look-back only: the second call gives nothing more
+    EXPECT_EQ(t.con.readChar(1), 'A');
+    EXPECT_EQ(t.con.readChar(1), '1');
+    EXPECT_EQ(t.con.readChar(1), '\r');
+    EXPECT_EQ(t.con.readChar(1), '\n');
+    EXPECT_FALSE(t.con.atEnd(1));
+    EXPECT_EQ(t.con.readChar(1), 0);  // bytes come as they are, NUL included
+    EXPECT_TRUE(t.con.atEnd(1));      // Ctrl-Z next
+    t.con.unreadChar(1);
+    EXPECT_FALSE(t.con.atEnd(1));
+    EXPECT_EQ(t.con.readChar(1), 0);
+    EXPECT_THROW(t.con.readChar(1), ConsoleError);
+    EXPECT_TRUE(t.con.atEnd(1));
+}
+
+TEST(ByteReading, LookBackSurvivesARefill) {
+    TestConsole t;
+    std::string bytes(65536, 'a');
+    bytes += "bc";
+    t.dir.write("A/IN.PRN", bytes);
+    t.con.openInput(1, "A:IN.PRN");
+    for (int i = 0; i < 65535; ++i)
+        t.con.readChar(1);
+    EXPECT_EQ(t.con.readChar(1), 'a');  // the last byte of the first fill
+    EXPECT_FALSE(t.con.atEnd(1));       // which refills
+    t.con.unreadChar(1);
+    EXPECT_EQ(t.con.readChar(1), 'a');
+    EXPECT_EQ(t.con.readChar(1), 'b');
+    t.con.unreadChar(1);
+    EXPECT_EQ(t.con.readChar(1), 'b');
+    EXPECT_EQ(t.con.readChar(1), 'c');
+    EXPECT_TRUE(t.con.atEnd(1));
+    t.con.unreadChar(1);
+    EXPECT_EQ(t.con.readChar(1), 'c');
+}
+
+// Files nobody here wrote, where they are at hand.
+class RealFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* folder = std::getenv("TESTDATA_REAL");
+        if (folder == nullptr || !std::filesystem::is_directory(folder))
+            GTEST_SKIP() << "no real test files";
+        real_ = folder;
+    }
+    Lines readReal(const char* file) {
+        const auto path = real_ / file;
+        if (!std::filesystem::exists(path)) return {};
+        std::filesystem::create_directories(t.dir.path() / "A");
+        std::filesystem::create_symlink(path, t.dir.path() / "A/REAL.TXT");
+        t.con.openInput(1, "A:REAL.TXT");
+        Lines lines;
+        while (!t.con.atEnd(1))
+            lines.push_back(t.con.readLine(1));
+        t.con.closeAll();
+        return lines;
+    }
+    TestConsole t;
+    std::filesystem::path real_;
+};
+
+TEST_F(RealFiles, CtrlZPaddingEndsTheNodeList) {
+    const Lines lines = readReal("walnutcpm_ZNODES45.LST");
+    if (lines.empty()) GTEST_SKIP();
+    // The 57 Ctrl-Z bytes of padding after the last line end are the end of the file: no
+    // line holds one, and no empty line comes of them. The two bare CRs end lines too.
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find('\x1A'), std::string::npos);
+    EXPECT_EQ(lines.size(), 102u);
+    EXPECT_EQ(lines.back(), "NOTES:");
+}
+
+TEST_F(RealFiles, LongFileListLinesAreSplitAt255) {
+    const Lines lines = readReal("walnutcpm_znode3_uploads_FILES.BBS");
+    if (lines.empty()) GTEST_SKIP();
+    int full = 0;
+    for (const auto& line : lines) {
+        EXPECT_LE(line.size(), 255u);
+        if (line.size() == 255) ++full;
+    }
+    // 114 of the 220 lines are longer than 255 (none longer than 510): each gives a line of
+    // 255 and one with its rest.
+    EXPECT_EQ(full, 114);
+    EXPECT_EQ(lines.size(), 220u + 114u);
+}
+
+TEST_F(RealFiles, LineFeedOnlyFileIsOneLongLineSplitAt255) {
+    const Lines lines = readReal("superhackerdocs_FILES.BBS");
+    if (lines.empty()) GTEST_SKIP();
+    // 131 lines ended by LF alone, 5927 bytes: 23 pieces of 255 and the rest.
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[0].size(), 255u);
+    EXPECT_NE(lines[0].find('\n'), std::string::npos);
+}
+
+TEST_F(RealFiles, CarriageReturnOnlyRecords) {
+    const Lines lines = readReal("sheetjs_ErrorTypes.prn");
+    if (lines.empty()) GTEST_SKIP();
+    EXPECT_EQ(lines.size(), 14u);
+    for (const auto& line : lines) {
+        EXPECT_GE(line.size(), 97u);
+        EXPECT_LE(line.size(), 102u);
+    }
+}
+
+}  // namespace
