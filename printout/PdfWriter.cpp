@@ -3,6 +3,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -87,6 +88,13 @@ void drawRun(cairo_t* cr, const TextRun& run, double advance) {
     cairo_text_cluster_free(clusters);
 }
 
+// cairo and fontconfig keep the fonts they loaded for the life of the process; a command that
+// draws one document gives them back, so that leak checkers see a clean exit.
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 }  // namespace
 
 void writePdf(const Printout& printout, int fd, const std::string& title) {
@@ -112,6 +120,8 @@ void writePdf(const Printout& printout, int fd, const std::string& title) {
     context.reset();
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
+    surface.reset();
+    releaseFontCaches();
 }
 
 }  // namespace printout

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +44,12 @@ std::vector<std::size_t> textStarts(const std::string& line, std::size_t origin)
         if (line[i] != ' ' && (i < 2 || (line[i - 1] == ' ' && line[i - 2] == ' ')))
             starts.push_back(i - origin);
     return starts;
+}
+
+// The number in name="..." of a pdftotext -bbox tag.
+double attribute(const std::string& tag, const std::string& name) {
+    std::size_t at = tag.find(" " + name + "=\"");
+    return at == std::string::npos ? -1 : std::stod(tag.substr(at + name.size() + 3));
 }
 
 struct Outcome {
@@ -146,17 +151,19 @@ TEST_F(LptpdfRun, CondensedPageKeepsItsColumns) {
 // 21 expanded characters of blanks end.
 TEST_F(LptpdfRun, TitleLineIsExpanded) {
     convert(gridlogLikePage(1, sampleRows));
-    EXPECT_TRUE(std::regex_search(pdfText("lpt1.pdf"),
-                                  std::regex("\n *Documentation for b:demo\\.prn *\n")));
+    std::vector<std::string> lines = splitLines(pdfText("lpt1.pdf"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         std::string(28, ' ') + "Documentation for b:demo.prn"),
+              1);
 
     std::string boxes = output("pdftotext -bbox '" + (dir_ / "lpt1.pdf").string() + "' -");
-    std::smatch word;
-    ASSERT_TRUE(std::regex_search(
-        boxes, word,
-        std::regex("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>Documentation<")));
+    std::size_t word = boxes.find(">Documentation<");
+    ASSERT_NE(word, std::string::npos);
+    std::string tag = boxes.substr(0, word).substr(boxes.rfind("<word", word));
+    double left = attribute(tag, "xMin"), right = attribute(tag, "xMax");
     double condensed = 72 / 17.1;
-    EXPECT_NEAR(std::stod(word[1]), 36 + 21 * 2 * condensed, 0.5);
-    EXPECT_NEAR(std::stod(word[2]) - std::stod(word[1]), 13 * 2 * condensed, 0.5);
+    EXPECT_NEAR(left, 36 + 21 * 2 * condensed, 0.5);
+    EXPECT_NEAR(right - left, 13 * 2 * condensed, 0.5);
 }
 
 TEST_F(LptpdfRun, APageLongerThanTheSheetContinuesOnTheNext) {
@@ -251,7 +258,8 @@ TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     EXPECT_EQ(help.out.rfind("Usage: lptpdf [INPUT [OUTPUT]]\n", 0), 0u);
     Outcome version = lptpdf("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(std::regex_match(version.out, std::regex("lptpdf [0-9]+\\.[0-9]+\\.[0-9]+\n")));
+    EXPECT_EQ(version.out.rfind("lptpdf ", 0), 0u);
+    EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '.'), 2) << version.out;
     Outcome wrong = lptpdf("-q");
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.err, "lptpdf: unknown option -q (lptpdf --help shows the usage)\n");
