@@ -1,0 +1,65 @@
+// Recognising cells in items, and the column names and indexes.
+#include <gtest/gtest.h>
+
+#include "lister/CellItem.h"
+#include "lister/ColumnNames.h"
+
+using namespace lister;
+
+namespace {
+
+struct CellCase {
+    const char* item;
+    const char* letters;
+    const char* label;
+    const char* text;
+};
+
+TEST(ParseCellItem, SplitsTheAddressBeforeTheFirstColon) {
+    const CellCase cases[] = {
+        {"A12: 'Total", "A", "12", ": 'Total"},
+        {"A1:x:y", "A", "1", ":x:y"},
+        {"a1: low", "", "a1", ": low"},  // lower case letters belong to the label
+        {"AAA1:", "AAA", "1", ":"},
+        {"CZ7: 5", "CZ", "7", ": 5"},
+        {"$A$1:x", "A", "$$1", ":x"},
+        {"see B2: later", "B", "see 2", ": later"},
+        {":alone", "", "", ":alone"},
+    };
+    for (const auto& c : cases) {
+        const auto cell = parseCellItem(c.item);
+        ASSERT_TRUE(cell) << c.item;
+        EXPECT_EQ(cell->columnLetters, c.letters) << c.item;
+        EXPECT_EQ(cell->rowLabel, c.label) << c.item;
+        EXPECT_EQ(cell->cellText, c.text) << c.item;
+    }
+}
+
+TEST(ParseCellItem, AnItemWithoutColonIsNoCell) {
+    EXPECT_FALSE(parseCellItem(""));
+    EXPECT_FALSE(parseCellItem("Budget for 1985"));
+}
+
+TEST(ColumnNames, TheTableRunsFromAToCZ) {
+    const ColumnNames names = buildColumnNames();
+    EXPECT_EQ(names[1], "A");
+    EXPECT_EQ(names[26], "Z");
+    EXPECT_EQ(names[27], "AA");
+    EXPECT_EQ(names[52], "AZ");
+    EXPECT_EQ(names[53], "BA");
+    EXPECT_EQ(names[79], "CA");
+    EXPECT_EQ(names[104], "CZ");
+    EXPECT_EQ(columnName(names, 0), "");
+    EXPECT_EQ(columnName(names, 105), "");
+    EXPECT_EQ(columnName(names, 900), "");
+}
+
+TEST(ColumnNames, TheIndexOfLettersIsTheirPlaceInTheTable) {
+    const ColumnNames names = buildColumnNames();
+    for (int i = 1; i <= kLastColumn; ++i)
+        EXPECT_EQ(columnIndexOf(names[i]), i) << names[i];
+    for (const char* none : {"", "DA", "ZZ", "AAA", "A1", "a", "@", "[A"})
+        EXPECT_EQ(columnIndexOf(none), 0) << none;
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The item reader as a table of listing bytes and the items they give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lister/ListingReader.h"
+#include "lister/TextByteSource.h"
+
+using namespace lister;
+
+namespace {
+
+std::vector<std::string> itemsOf(const std::string& bytes) {
+    TextByteSource source(bytes);
+    ListingReader reader(source);
+    std::vector<std::string> items;
+    while (!reader.finished())
+        items.push_back(reader.nextItem());
+    return items;
+}
+
+struct ItemCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> items;
+};
+
+const std::string k300(300, 'x');
+
+const ItemCase kCases[] = {
+    {"one item per CR LF line", "A1: 'Budget\r\nB1: 12\r\n", {"A1: 'Budget", "B1: 12"}},
+    {"an empty line is an empty item", "A1:x\r\n\r\nB1:y\r\n", {"A1:x", "", "B1:y"}},
+    {"a comma cuts the item", "A1: 1,234\r\n", {"A1: 1", "234"}},
+    {"the piece after a comma", "A1: text, see B2: later\r\n", {"A1: text", "see B2: later"}},
+    {"blanks before and after an item go", "   A1: x   \r\n  ,  y \r\n", {"A1: x", "", "y"}},
+    {"a quoted item keeps commas and blanks", "\"  a, b  \" ,next\r\n", {"  a, b  ", "next"}},
+    {"a quoted item takes line ends", "\"x\r\ny\"\r\nA1:z\r\n", {"x\r\ny", "A1:z"}},
+    {"after the quote anything else starts the next item", "\"ab\"cd\r\n", {"ab", "cd"}},
+    {"a quote not at the start is a character", "A1: say \"hi\"\r\n", {"A1: say \"hi\""}},
+    {"an unclosed quote ends with the file", "\"abc", {"abc"}},
+    {"a lone CR ends an item", "A1:x\rB1:y\r", {"A1:x", "B1:y"}},
+    // A line feed alone is dropped, and a carriage return right behind it too: such lines
+    // run together.
+    {"a lone LF does not end an item", "A1:x\nB1:y\r\n", {"A1:xB1:y"}},
+    {"LF CR does not end an item either", "A1:x\n\rB1:y\r\n", {"A1:xB1:y"}},
+    {"NUL bytes are dropped", std::string("A1\0:x\r\n", 7), {"A1:x"}},
+    {"300 characters give 255 and 45",
+     k300 + "\r\n",
+     {std::string(255, 'x'), std::string(45, 'x')}},
+    {"exactly 255 characters leave the line end as an empty item",
+     std::string(255, 'y') + "\r\nA1:z\r\n",
+     {std::string(255, 'y'), "", "A1:z"}},
+    {"the 255 limit holds in quotes",
+     "\"" + k300 + "\"\r\n",
+     {std::string(255, 'x'), std::string(45, 'x') + "\""}},
+    {"a Ctrl-Z ends the listing",
+     "A1:x\r\n\x1a"
+     "B1:y\r\n",
+     {"A1:x"}},
+    {"a Ctrl-Z inside an item ends it", "A1:x\x1ay\r\n", {"A1:x"}},
+    {"the last line may lack its line end", "A1:x\r\nB1:y", {"A1:x", "B1:y"}},
+    // Blanks after the last line end end the listing: one empty item, then the end.
+    {"blanks after the last line end", "A1:x\r\n   ", {"A1:x", ""}},
+    {"an empty listing has no item", "", {}},
+    {"a listing of only a Ctrl-Z has no item", "\x1a", {}},
+};
+
+TEST(ReadItem, TableOfListingBytes) {
+    for (const auto& c : kCases)
+        EXPECT_EQ(itemsOf(c.bytes), c.items) << c.what;
+}
+
+TEST(ListingReader, AHeldItemComesNextAndOnlyOnce) {
+    TextByteSource source("A1:x\r\nB1:y\r\n");
+    ListingReader reader(source);
+    const std::string first = reader.nextItem();
+    reader.holdBack(first);
+    EXPECT_EQ(reader.nextItem(), "A1:x");
+    EXPECT_EQ(reader.nextItem(), "B1:y");
+    EXPECT_TRUE(reader.finished());
+    reader.holdBack("B1:y");
+    EXPECT_FALSE(reader.finished());  // a held item is still to come
+    EXPECT_EQ(reader.nextItem(), "B1:y");
+    EXPECT_TRUE(reader.finished());
+}
+
+TEST(ListingReader, HoldingTheItemJustTakenKeepsItsText) {
+    TextByteSource source("A1:x\r\nB1:y\r\n");
+    ListingReader reader(source);
+    const std::string& item = reader.nextItem();
+    reader.holdBack(item);
+    EXPECT_EQ(reader.nextItem(), "A1:x");
+    EXPECT_EQ(reader.nextItem(), "B1:y");
+}
+
+}  // namespace
