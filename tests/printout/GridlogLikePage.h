@@ -46,10 +46,10 @@ inline std::string gridlogLikePage(int pageNumber,
 }
 
 inline const std::vector<std::vector<std::string>> sampleRows = {
-    {"1", ":'Item", ":'Qty", ":'Price", ":'Total"},
-    {"2", ":'Disks", ": 10", ": 2.5", ": 25"},
-    {"3", ":'Ribbons", ": 4", ": 6.95", ": 27.8"},
-    {"4", ":'Paper", ": 2", ": 29.5", ": 59"},
+    {"1", ": 'Item", ": 'Qty", ": 'Price", ": 'Total"},
+    {"2", ": 'Disks", ": 10", ": 2.5", ": 25"},
+    {"3", ": 'Ribbons", ": 4", ": 6.95", ": 27.8"},
+    {"4", ": 'Paper", ": 2", ": 29.5", ": 59"},
 };
 
 }  // namespace printout::testing
