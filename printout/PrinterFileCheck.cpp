@@ -39,13 +39,16 @@ std::optional<std::string> whyNotPrinterOutput(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<std::string> whyNotPrintable(const Printout& printout) {
+std::optional<std::string> whyNotPrintable(const Printout& printout, std::string_view bytes) {
     if (printout.sheets.empty()) return "the file holds no printable text";
     auto inches = (printout.widestLine + unitsPerInch - 1) / unitsPerInch;
-    if (inches > widestPrintableInches)
-        return "a line is " + std::to_string(inches) + " inches wide, wider than the " +
-               std::to_string(widestPrintableInches) + " inches a page can be";
-    return std::nullopt;
+    if (inches <= widestPrintableInches) return std::nullopt;
+    std::string reason = "a line is " + std::to_string(inches) + " inches wide, wider than the " +
+                         std::to_string(widestPrintableInches) + " inches a page can be";
+    // A line feed alone moves the paper, not the carriage, so Unix text runs off to the right.
+    if (bytes.find('\n') != std::string_view::npos && bytes.find('\r') == std::string_view::npos)
+        reason += " (its lines end in a line feed alone; unix2dos gives them CR LF)";
+    return reason;
 }
 
 }  // namespace printout

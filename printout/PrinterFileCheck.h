@@ -15,7 +15,7 @@ constexpr int widestPrintableInches = 199;
 // Why the bytes are not printer output, or nothing when they are.
 std::optional<std::string> whyNotPrinterOutput(std::string_view bytes);
 
-// Why the printed result cannot be made into pages, or nothing when it can.
-std::optional<std::string> whyNotPrintable(const Printout& printout);
+// Why the printed result of `bytes` cannot be made into pages, or nothing when it can.
+std::optional<std::string> whyNotPrintable(const Printout& printout, std::string_view bytes);
 
 }  // namespace printout

@@ -109,7 +109,7 @@ int convert(const std::string& input, const std::string& output) {
     std::string bytes = readWholeFile(input);
     if (auto why = whyNotPrinterOutput(bytes)) throw Failure(input + ": " + *why);
     Printout printout = interpretPrinterBytes(bytes);
-    if (auto why = whyNotPrintable(printout)) throw Failure(input + ": " + *why);
+    if (auto why = whyNotPrintable(printout, bytes)) throw Failure(input + ": " + *why);
     refuseOverwritingInput(input, output);
     TemporaryFile temporary(output);
     try {

@@ -59,10 +59,21 @@ TEST(PrinterFileCheck, TellsPrinterOutputFromOtherFiles) {
 }
 
 TEST(PrinterFileCheck, RefusesALineTooWideForAPage) {
-    EXPECT_FALSE(whyNotPrintable(interpretPrinterBytes(std::string(1990, 'x'))).has_value());
-    auto reason = whyNotPrintable(interpretPrinterBytes(std::string(2000, 'x')));
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(*reason, "a line is 200 inches wide, wider than the 199 inches a page can be");
+    auto whyNot = [](const std::string& bytes) {
+        return whyNotPrintable(interpretPrinterBytes(bytes), bytes);
+    };
+    EXPECT_EQ(whyNot(std::string(1990, 'x')), std::nullopt);
+    EXPECT_EQ(whyNot(std::string(2000, 'x')),
+              "a line is 200 inches wide, wider than the 199 inches a page can be");
+    // Without carriage returns the lines of a Unix text file step off to the right.
+    std::string unixText;
+    for (int i = 0; i < 500; ++i)
+        unixText += "line\n";
+    EXPECT_EQ(whyNot(unixText),
+              "a line is 200 inches wide, wider than the 199 inches a page "
+              "can be (its lines end in a line feed alone; unix2dos gives "
+              "them CR LF)");
+    EXPECT_EQ(whyNot("\r\n\f"), "the file holds no printable text");
 }
 
 }  // namespace
