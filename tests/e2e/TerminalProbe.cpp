@@ -1,6 +1,6 @@
 // A small program for the end-to-end tests of the terminal: it shows colours, PC
-// characters and its process id, then names every key it gets ("key 3: E72" for the third
-// key, extended code 72; "C65" for the character 65). q ends the run, e fails it with an
+// characters and its process id, then names every key it gets ("key 3: <E72>" for the third
+// key, extended code 72; "<C65>" for the character 65). q ends the run, e fails it with an
 // error, x stops it with an internal fault, g switches to the graphics screen and draws
 // points.
 #include <unistd.h>
@@ -35,8 +35,8 @@ void showGraphics(console::Console& con) {
 
 void showKey(console::Console& con, int count, const console::KeyEvent& key) {
     con.moveCursor(5 + count % 15, 1);
-    con.writeItem("key " + std::to_string(count) + ": " + (key.extended() ? "E" : "C") +
-                      std::to_string(key.code) + "      ",
+    con.writeItem("key " + std::to_string(count) + ": " + (key.extended() ? "<E" : "<C") +
+                      std::to_string(key.code) + ">      ",
                   console::After::Stay);
 }
 

@@ -1,0 +1,152 @@
+// The terminal backend in a real terminal: the probe program run in tmux shows its screen,
+// gets every key with its PC code, asks for a larger window when it is too small, and
+// leaves the terminal as it found it however it ends.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <regex>
+#include <string>
+
+#include "TmuxSession.h"
+#include "tests/support/TestConsole.h"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::TmuxSession;
+
+// Runs the probe from a shell that afterwards says how it ended and whether the terminal
+// modes are the ones it had before ("modes kept").
+class TerminalBackendE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+        tmux_ = std::make_unique<TmuxSession>(folder_.path());
+        ASSERT_TRUE(tmux_->started());
+    }
+
+    void startProbe(const std::string& environment = {}) {
+        tmux_->run("stty -g >modes.before; " + environment + TmuxSession::quoted(TERMINAL_PROBE) +
+                   " 2>stderr.txt; echo \"exit=$?\"; stty -g | cmp -s - modes.before && echo "
+                   "'modes kept'; sed 's/^/stderr: /' stderr.txt");
+        ASSERT_TRUE(tmux_->waitFor("ready")) << tmux_->capture();
+    }
+    void expectEnd(const std::string& exitLine) {
+        ASSERT_TRUE(tmux_->waitFor(exitLine)) << tmux_->capture();
+        EXPECT_TRUE(tmux_->waitFor("modes kept")) << tmux_->capture();
+    }
+
+    TempDir folder_;
+    std::unique_ptr<TmuxSession> tmux_;
+};
+
+TEST_F(TerminalBackendE2e, KeysArriveWithTheirPcCodes) {
+    startProbe();
+    struct Press {
+        const char* tmuxKey;  // as tmux names it
+        const char* shown;    // as the probe names the key it got
+    };
+    const Press presses[] = {
+        {"Up", "E72"},      {"Down", "E80"},    {"Left", "E75"},     {"Right", "E77"},
+        {"Home", "E71"},    {"End", "E79"},     {"PPage", "E73"},    {"NPage", "E81"},
+        {"IC", "E82"},      {"DC", "E83"},      {"F1", "E59"},       {"F5", "E63"},
+        {"F10", "E68"},     {"C-Left", "E115"}, {"C-Right", "E116"}, {"C-End", "E117"},
+        {"C-Home", "E119"}, {"M-x", "E45"},     {"BSpace", "C8"},    {"Enter", "C13"},
+        {"Tab", "C9"},      {"Escape", "C27"},  {"C-c", "C3"},       {"C-s", "C19"},
+        {"C-q", "C17"},     {"A", "C65"},       {"+", "C43"},
+    };
+    int count = 0;
+    for (const Press& press : presses) {
+        tmux_->keys({press.tmuxKey});
+        const std::string line = "key " + std::to_string(++count) + ": <" + press.shown + ">";
+        ASSERT_TRUE(tmux_->waitFor(line)) << press.tmuxKey << "\n" << tmux_->capture();
+    }
+    // A typed character that the PC has arrives as its PC code; a Backspace sent as 8.
+    tmux_->type("\xc3\xa9");
+    ASSERT_TRUE(tmux_->waitFor("key " + std::to_string(++count) + ": <C130>")) << tmux_->capture();
+    tmux_->bytes("\b");
+    ASSERT_TRUE(tmux_->waitFor("key " + std::to_string(++count) + ": <C8>")) << tmux_->capture();
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+}
+
+TEST_F(TerminalBackendE2e, ShowsPcCharactersAndLeavesTheScreenReadable) {
+    startProbe();
+    const std::string screen = tmux_->capture();
+    EXPECT_NE(screen.find("chars \xe2\x96\x92\xe2\x94\x80\xe2\x94\x82\xe2\x94\x8c\xc3\xa9"
+                          "\xe2\x98\xba\xe2\x99\xa5 end"),
+              std::string::npos)
+        << screen;
+    // Bright green on blue: tmux writes the colours it holds as SGR sequences.
+    const std::string colours = tmux_->captureWithColours();
+    EXPECT_TRUE(colours.find("\x1b[92m") != std::string::npos ||
+                colours.find("\x1b[1m\x1b[32m") != std::string::npos ||
+                colours.find("\x1b[32m") != std::string::npos)
+        << colours;
+    EXPECT_NE(colours.find("\x1b[44m"), std::string::npos) << colours;
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+    // The last screen stays in the shell's window once the alternate screen is left.
+    const std::string after = tmux_->capture();
+    const auto exitAt = after.find("exit=0");
+    EXPECT_NE(after.rfind("PROBE bright green on blue", exitAt), std::string::npos) << after;
+}
+
+TEST_F(TerminalBackendE2e, WithoutUtf8PcCharactersBecomeAscii) {
+    startProbe("LC_ALL=C ");
+    EXPECT_TRUE(tmux_->waitFor("chars #-|+e")) << tmux_->capture();
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+}
+
+TEST_F(TerminalBackendE2e, GraphicsPointsAsBrailleAndNothingLeftAfterwards) {
+    startProbe();
+    tmux_->keys({"g"});
+    ASSERT_TRUE(tmux_->waitFor("GRAPHICS")) << tmux_->capture();
+    const std::string screen = tmux_->capture();
+    EXPECT_NE(screen.find("    \xe2\xa3\xbf"), std::string::npos) << screen;  // row 5: full cell
+    EXPECT_NE(screen.find("\n\xe2\xa0\x81"), std::string::npos) << screen;    // row 7: one dot
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+    // Leaving the graphics mode clears the display: the probe's screen is not printed.
+    EXPECT_EQ(tmux_->capture().find("GRAPHICS"), std::string::npos) << tmux_->capture();
+}
+
+TEST_F(TerminalBackendE2e, FailureReportOnStandardErrorAfterRestoring) {
+    startProbe();
+    tmux_->keys({"e"});
+    expectEnd("exit=1");
+    EXPECT_TRUE(tmux_->waitFor("stderr: File not found (error 53, probe)")) << tmux_->capture();
+}
+
+TEST_F(TerminalBackendE2e, InternalFaultRestoresTheTerminal) {
+    startProbe();
+    tmux_->keys({"x"});
+    expectEnd("exit=2");
+    EXPECT_TRUE(tmux_->waitFor("probe fault")) << tmux_->capture();
+}
+
+TEST_F(TerminalBackendE2e, AsksForALargerWindowAndRedrawsWhenItGrows) {
+    startProbe();
+    tmux_->resize(60, 20);
+    ASSERT_TRUE(tmux_->waitFor("Please make the terminal at least 80 x 25 (now 60 x 20)"))
+        << tmux_->capture();
+    tmux_->keys({"Up"});  // keys still arrive meanwhile
+    tmux_->resize(80, 25);
+    ASSERT_TRUE(tmux_->waitForGone("Please make")) << tmux_->capture();
+    EXPECT_TRUE(tmux_->waitFor("PROBE bright green on blue")) << tmux_->capture();
+    EXPECT_TRUE(tmux_->waitFor("key 1: <E72>")) << tmux_->capture();
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+}
+
+TEST_F(TerminalBackendE2e, TerminationSignalRestoresTheTerminal) {
+    startProbe();
+    std::smatch pid;
+    const std::string screen = tmux_->capture();
+    ASSERT_TRUE(std::regex_search(screen, pid, std::regex("pid (\\d+) ready"))) << screen;
+    ASSERT_EQ(kill(std::stoi(pid[1]), SIGTERM), 0);
+    expectEnd("exit=143");  // ended by the signal, as the shell reports it
+}
+
+}  // namespace
