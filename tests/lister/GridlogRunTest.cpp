@@ -1,0 +1,287 @@
+// Whole GRIDLOG runs on the in-memory console: the title and question screen, the progress
+// screen with its dots and status line, the breaks, Esc, the end of the listing and the
+// printed bytes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "console/memory/MemoryBackend.h"
+#include "lister/ColumnNames.h"
+#include "lister/Gridlog.h"
+#include "lister/Questions.h"
+#include "tests/support/TestConsole.h"
+
+using testing_support::TestConsole;
+
+namespace {
+
+std::string readData(const std::string& name) {
+    std::ifstream in(std::string(LISTER_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const char* const kDefaults = "<Enter><Enter><Enter>";
+
+// A console with drive B holding one listing, and the keys to type.
+struct GridlogRun : TestConsole {
+    GridlogRun(const std::string& listing, std::string_view keys,
+               const std::string& name = "LIST.PRN")
+        : TestConsole(keys) {
+        dir.write("B/" + name, listing);
+    }
+    int run() {
+        return con.run([this] { lister::runGridlog(con); });
+    }
+    int count(const std::string& text) const {
+        int n = 0;
+        for (auto at = printer.bytes().find(text); at != std::string::npos;
+             at = printer.bytes().find(text, at + 1))
+            ++n;
+        return n;
+    }
+};
+
+std::string cellLines(int rows, int columns, int firstRow = 1) {
+    static const auto names = lister::buildColumnNames();
+    std::string listing;
+    for (int row = firstRow; row < firstRow + rows; ++row)
+        for (int column = 1; column <= columns; ++column)
+            listing += names[column] + std::to_string(row) + ": v\r\n";
+    return listing;
+}
+
+TEST(GridlogRun, TheTitleAndTheQuestions) {
+    TestConsole t("<Enter>3<Enter>-1<Enter>");
+    t.dir.write("B/SALES.PRN", "A1: x\r\n");
+    t.dir.write("B/COSTS.PRN", "A1: x\r\n");
+    lister::ListerSettings settings;
+    t.con.run([&] {
+        t.con.clearScreen();
+        t.con.setGraphicsScreen();
+        t.con.moveCursor(2, 1);
+        settings = lister::askSettings(t.con);
+    });
+    EXPECT_EQ(settings.cellWidth, 15);
+    EXPECT_EQ(settings.pageWidth, 4);
+    EXPECT_EQ(settings.rowsPerPage, 1);
+    EXPECT_EQ(t.row(6), "    Cell width for print-out 5-100 (15)....?");
+    EXPECT_EQ(t.row(7), "    Page width for print-out (132).........? 3");
+    EXPECT_EQ(t.row(8), "    Rows per page for printout (40)........? -1");
+}
+
+TEST(GridlogRun, TheStartUpScreenUpToTheNameQuestion) {
+    TestConsole t("<Enter><Enter><Enter>");
+    t.dir.write("B/SALES.PRN", "A1: x\r\n");
+    t.dir.write("B/COSTS.PRN", "A1: x\r\n");
+    t.dir.write("B/NOTES.TXT", "not a listing\r\n");
+    EXPECT_THROW(lister::runGridlog(t.con), console::KeysExhausted);  // waits for the name
+    EXPECT_EQ(t.row(1), "");
+    EXPECT_EQ(t.row(2), "    GRIDLOG: version 1.0");
+    EXPECT_EQ(t.row(3), "    A program to list a 123 documentation file as cells");
+    EXPECT_EQ(t.row(6), "    Cell width for print-out 5-100 (15)....?");
+    EXPECT_EQ(t.row(7), "    Page width for print-out (132).........?");
+    EXPECT_EQ(t.row(8), "    Rows per page for printout (40)........?");
+    EXPECT_EQ(t.row(15), "    Name of lotus file (b:........prn).....?");
+    EXPECT_EQ(t.row(20), "COSTS   .PRN SALES   .PRN");
+    EXPECT_EQ(t.con.cursorRow(), 15);
+    EXPECT_EQ(t.con.cursorColumn(), 46);
+    EXPECT_TRUE(t.con.graphicsMode());
+    // The doubled frame: rectangles (1,1)-(501,31) and (9,1)-(509,31).
+    auto& screen = t.con.screen();
+    for (auto [x, y] : {std::pair{1, 1},
+                        {501, 1},
+                        {501, 31},
+                        {1, 31},
+                        {9, 1},
+                        {509, 31},
+                        {250, 1},
+                        {250, 31},
+                        {1, 16},
+                        {509, 16}})
+        EXPECT_TRUE(screen.point(x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {5, 16}, {510, 16}, {250, 32}, {250, 0}})
+        EXPECT_FALSE(screen.point(x, y)) << x << "," << y;
+}
+
+TEST(GridlogRun, AnEmptyNameIsAskedAgainAtTheSamePlace) {
+    TestConsole t("<Enter><Enter><Enter><Enter>   <Enter>");
+    t.dir.write("B/SALES.PRN", "A1: x\r\n");
+    EXPECT_THROW(lister::runGridlog(t.con), console::KeysExhausted);
+    EXPECT_EQ(t.row(15), "    Name of lotus file (b:........prn).....?");
+    EXPECT_EQ(t.row(16), "");
+    EXPECT_EQ(t.con.cursorRow(), 15);
+}
+
+TEST(GridlogRun, TheDemoListingWithTheDefaults) {
+    std::ifstream demo(std::string(LISTER_DEMO_DRIVE) + "/DEMO.PRN", std::ios::binary);
+    std::ostringstream listing;
+    listing << demo.rdbuf();
+    GridlogRun t(listing.str(), std::string(kDefaults) + "DEMO<Enter>", "DEMO.PRN");
+    EXPECT_EQ(t.run(), 0);
+    EXPECT_EQ(t.printer.bytes(), readData("demo-run.lpt"));
+    // The progress screen stays as the last cell left it.
+    EXPECT_EQ(t.row(1),
+              "Documentation of b:DEMO.prn       Page.. 1  Rows.. 10  Cols.. 8  cells.. 51");
+    EXPECT_EQ(t.row(2), "end of file found");
+    EXPECT_EQ(t.row(5), "    cells present for rows 1  to 40");
+    EXPECT_EQ(t.row(25), "    Press [esc] to terminate run");
+    EXPECT_EQ(t.backend.beeps(), 1);
+    auto& screen = t.con.screen();
+    for (auto [x, y] : {std::pair{33, 49}, {563, 49}, {563, 159}, {33, 159}, {300, 49}})
+        EXPECT_TRUE(screen.point(x, y)) << x << "," << y;
+    // One dot per cell: A1 in slot 1, H5 (column 8) in slot 4, B13 in slot 10.
+    for (auto [x, y] : {std::pair{38, 51}, {73, 57}, {43, 69}})
+        EXPECT_TRUE(screen.point(x, y));
+    EXPECT_FALSE(screen.point(43, 51));  // no B1
+}
+
+TEST(GridlogRun, TheStatusLineShowsTheCellJustStored) {
+    GridlogRun t("A1: x\r\nE3: y\r\nB2: z\r\nZ1: w\r\n", std::string(kDefaults) + "LIST<Enter>");
+    ASSERT_EQ(t.run(), 0);
+    // Rows.. is the slot of the last cell (Z1, slot 1); Cols.. the widest column so far.
+    EXPECT_EQ(t.row(1).substr(34), "Page.. 1  Rows.. 1  Cols.. 26  cells.. 4");
+    EXPECT_TRUE(t.con.screen().point(5 * 26 + 33, 2 * 1 + 49));
+    EXPECT_TRUE(t.con.screen().point(5 * 5 + 33, 2 * 2 + 49));
+    EXPECT_TRUE(t.con.screen().point(5 * 2 + 33, 2 * 3 + 49));
+}
+
+TEST(GridlogRun, ABatchBreakPrintsTheFullRowsAndCarriesTheNextRowOver) {
+    // Two rows per page; A3 makes the third row, so it starts the second batch.
+    GridlogRun t("A1: a\r\nB1: b\r\nA2: c\r\nA3: d\r\nB3: e\r\n",
+                 "<Enter><Enter>2<Enter>LIST<Enter>");
+    ASSERT_EQ(t.run(), 0);
+    const std::string& bytes = t.printer.bytes();
+    const auto second = bytes.find("Page: 2 / 1 ");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(t.count("Page: 1 / 1 "), 1);
+    EXPECT_EQ(t.count("\x0c"), 2);
+    const std::string first = bytes.substr(0, second);
+    EXPECT_NE(first.find("    1         : a            : b"), std::string::npos);
+    EXPECT_NE(first.find("    2         : c"), std::string::npos);
+    EXPECT_EQ(first.find(": d"), std::string::npos);
+    const std::string rest = bytes.substr(second);
+    EXPECT_NE(rest.find("    3         : d            : e"), std::string::npos);
+    EXPECT_EQ(rest.find(": a"), std::string::npos);
+    // The second batch's screen: rows 3 to 4, and row slots counted from 1 again.
+    EXPECT_EQ(t.row(5), "    cells present for rows 3  to 4");
+    EXPECT_EQ(t.row(1).substr(34), "Page.. 2  Rows.. 1  Cols.. 2  cells.. 2");
+}
+
+TEST(GridlogRun, ExactlyRowsPerPageRowsAreOneBatch) {
+    GridlogRun t(cellLines(3, 2), "<Enter><Enter>3<Enter>LIST<Enter>");
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.count("Page: 1 / 1 "), 1);
+    EXPECT_EQ(t.count("Page: 2"), 0);
+}
+
+TEST(GridlogRun, TheExtraRowAsTheLastLineIsPrintedInASecondBatch) {
+    GridlogRun t(cellLines(3, 2) + "A4: last", "<Enter><Enter>3<Enter>LIST<Enter>");
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.count("Page: 1 / 1 "), 1);
+    ASSERT_EQ(t.count("Page: 2 / 1 "), 1);
+    const auto second = t.printer.bytes().find("Page: 2 / 1 ");
+    EXPECT_NE(t.printer.bytes().find("    4         : last", second), std::string::npos);
+}
+
+TEST(GridlogRun, MoreThan1000CellsMoveOnlyTheLastCellToTheNextBatch) {
+    // 30 columns: cell 1001 is K34, in a row that already has ten cells.
+    GridlogRun t(cellLines(35, 30), std::string(kDefaults) + "LIST<Enter>");
+    ASSERT_EQ(t.run(), 0);
+    const std::string& bytes = t.printer.bytes();
+    const auto second = bytes.find("Page: 2 / 1 ");
+    ASSERT_NE(second, std::string::npos);
+    // Batch 1 has rows 1 to 34, row 34 with A to J only; batch 2 starts with row 34 again.
+    const std::string firstPage = bytes.substr(0, bytes.find("Page: 1 / 2 "));
+    EXPECT_NE(firstPage.find("    34        : v"), std::string::npos);
+    EXPECT_EQ(firstPage.find("    35 "), std::string::npos);
+    const auto page2 = bytes.find("Page: 1 / 2 ");  // slice 2: H to N; row 34 has H, I, J
+    const std::string secondSlice = bytes.substr(page2, second - page2);
+    EXPECT_NE(secondSlice.find("    34        : v            : v            : v      "),
+              std::string::npos);
+    const std::string secondBatch = bytes.substr(second);
+    const std::string rowStart = "\r\n" + std::string(18, ' ');
+    const auto row34 = secondBatch.find(rowStart + "34 ");
+    ASSERT_NE(row34, std::string::npos);
+    EXPECT_LT(row34, secondBatch.find(rowStart + "35 "));
+    EXPECT_EQ(t.row(5), "    cells present for rows 41  to 80");
+}
+
+TEST(GridlogRun, EscWhileReadingEndsTheRunWithoutPrinting) {
+    GridlogRun t(cellLines(5, 5), std::string(kDefaults) + "LIST<Enter>xy<Esc>");
+    EXPECT_EQ(t.run(), 0);
+    EXPECT_EQ(t.printer.bytes(), "");
+    // Two items were stored before the third poll met Esc.
+    EXPECT_EQ(t.row(1).substr(34), "Page.. 1  Rows.. 1  Cols.. 2  cells.. 2");
+    EXPECT_EQ(t.backend.beeps(), 0);
+}
+
+TEST(GridlogRun, EscBetweenPagesEndsTheRunAfterTheFinishedPage) {
+    GridlogRun t("A1: x\r\nH1: y\r\n", std::string(kDefaults) + "LIST<Enter>ab<Esc>");
+    EXPECT_EQ(t.run(), 0);
+    EXPECT_EQ(t.count("Page: 1 / 1 "), 1);
+    EXPECT_EQ(t.count("Page: 1 / 2 "), 0);
+    EXPECT_EQ(t.printer.bytes().substr(t.printer.bytes().size() - 4), "\r\n\r\n");
+}
+
+TEST(GridlogRun, AListingWithoutCellsPrintsOnePageOfHeadings) {
+    GridlogRun t("Budget for 1985\r\n\r\n", std::string(kDefaults) + "LIST<Enter>");
+    EXPECT_EQ(t.run(), 0);
+    EXPECT_EQ(t.row(1), "Documentation of b:LIST.prn");
+    EXPECT_EQ(t.row(6), "end of file found");  // below the line of rows: no status line yet
+    EXPECT_EQ(t.count("\x0c"), 1);
+    const std::string& bytes = t.printer.bytes();
+    EXPECT_EQ(bytes.substr(bytes.size() - 150),
+              std::string(14, ' ') + std::string(132, '-') + "\r\n\r\n");
+}
+
+// The listing's last line end followed by blanks: the blanks are the end of the listing,
+// and the batch is printed as at any other end.
+TEST(GridlogRun, BlanksAfterTheLastLineEndStillPrintTheBatch) {
+    GridlogRun t("A1: x\r\nB1: y\r\n   ", std::string(kDefaults) + "LIST<Enter>");
+    EXPECT_EQ(t.run(), 0);
+    EXPECT_TRUE(t.backend.report().empty());
+    EXPECT_NE(t.printer.bytes().find("    1         : x            : y"), std::string::npos);
+}
+
+TEST(GridlogRun, KeysOtherThanEscChangeNothing) {
+    GridlogRun quiet(cellLines(2, 3), std::string(kDefaults) + "LIST<Enter>");
+    GridlogRun busy(cellLines(2, 3), std::string(kDefaults) + "LIST<Enter>abc<Enter><F1>  x");
+    ASSERT_EQ(quiet.run(), 0);
+    ASSERT_EQ(busy.run(), 0);
+    EXPECT_EQ(busy.printer.bytes(), quiet.printer.bytes());
+}
+
+TEST(GridlogRun, FailuresEndTheRunWithTheirReport) {
+    struct FailureCase {
+        const char* what;
+        const char* name;
+        const char* message;
+    };
+    const FailureCase cases[] = {
+        {"a missing listing", "MISSING", "File not found"},
+        {"a name that leaves the drive", "..\\..\\x.prn", "Bad file name"},
+        {"a path in the name", "b:../LIST.PRN", "Bad file name"},
+        {"a drive without its folder", "c:LIST", "Disk not Ready"},
+    };
+    for (const auto& c : cases) {
+        GridlogRun t("A1: x\r\n", std::string(kDefaults) + c.name + "<Enter>");
+        EXPECT_NE(t.run(), 0) << c.what;
+        EXPECT_EQ(t.backend.report().rfind(c.message, 0), 0u)
+            << c.what << ": " << t.backend.report();
+        EXPECT_EQ(t.printer.bytes(), "") << c.what;
+    }
+}
+
+TEST(GridlogRun, NoListingOnDriveBEndsTheRunBeforeTheNameIsAsked) {
+    TestConsole t(std::string(kDefaults) + "LIST<Enter>");
+    t.dir.write("B/NOTES.TXT", "A1: x\r\n");
+    EXPECT_NE(t.con.run([&] { lister::runGridlog(t.con); }), 0);
+    EXPECT_EQ(t.backend.report().rfind("File not found", 0), 0u) << t.backend.report();
+    EXPECT_EQ(t.row(15), "");
+}
+
+}  // namespace
