@@ -38,7 +38,9 @@ std::int64_t coarseMs() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-bool localeIsUtf8() {
+// Takes the user's locale, which tells whether the terminal speaks UTF-8.
+bool useLocale() {
+    std::setlocale(LC_ALL, "");
     const char* codeset = nl_langinfo(CODESET);
     return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
@@ -61,12 +63,9 @@ std::string leaveSequence() {
 
 }  // namespace
 
-TerminalBackend::TerminalBackend() : keys_(false) {
+TerminalBackend::TerminalBackend() : utf8_(useLocale()), keys_(utf8_) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("the screen needs a terminal (standard input and output)");
-    std::setlocale(LC_ALL, "");
-    utf8_ = localeIsUtf8();
-    keys_ = KeyReader(utf8_);
     installTerminalSignals();
     tcgetattr(STDIN_FILENO, &saved_);
     curses_ = newterm(nullptr, stdout, stdin);

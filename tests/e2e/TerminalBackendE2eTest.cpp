@@ -149,4 +149,10 @@ TEST_F(TerminalBackendE2e, TerminationSignalRestoresTheTerminal) {
     expectEnd("exit=143");  // ended by the signal, as the shell reports it
 }
 
+TEST_F(TerminalBackendE2e, CrashRestoresTheTerminal) {
+    startProbe();
+    tmux_->keys({"s"});
+    expectEnd("exit=139");  // the crash still ends the program as a crash
+}
+
 }  // namespace

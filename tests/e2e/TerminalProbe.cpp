@@ -1,10 +1,12 @@
 // A small program for the end-to-end tests of the terminal: it shows colours, PC
 // characters and its process id, then names every key it gets ("key 3: <E72>" for the third
 // key, extended code 72; "<C65>" for the character 65). q ends the run, e fails it with an
-// error, x stops it with an internal fault, g switches to the graphics screen and draws
-// points.
+// error, x stops it with an internal fault, s crashes it, g switches to the graphics screen and
+// draws points.
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +54,7 @@ void probe(console::Console& con) {
         if (key.text == "q") con.endRun();
         if (key.text == "e") con.raiseError(console::err::FileNotFound, "probe");
         if (key.text == "x") throw std::runtime_error("probe fault");
+        if (key.text == "s") std::raise(SIGSEGV);
         if (key.text == "g") showGraphics(con);
         showKey(con, count, key);
     }
