@@ -25,10 +25,13 @@ class TerminalBackendE2e : public ::testing::Test {
         ASSERT_TRUE(tmux_->started());
     }
 
-    void startProbe(const std::string& environment = {}) {
-        tmux_->run("stty -g >modes.before; " + environment + TmuxSession::quoted(TERMINAL_PROBE) +
+    void start(const std::string& commandLine) {
+        tmux_->run("stty -g >modes.before; " + commandLine +
                    " 2>stderr.txt; echo \"exit=$?\"; stty -g | cmp -s - modes.before && echo "
                    "'modes kept'; sed 's/^/stderr: /' stderr.txt");
+    }
+    void startProbe(const std::string& environment = {}) {
+        start(environment + TmuxSession::quoted(TERMINAL_PROBE));
         ASSERT_TRUE(tmux_->waitFor("ready")) << tmux_->capture();
     }
     void expectEnd(const std::string& exitLine) {
@@ -153,6 +156,15 @@ TEST_F(TerminalBackendE2e, CrashRestoresTheTerminal) {
     startProbe();
     tmux_->keys({"s"});
     expectEnd("exit=139");  // the crash still ends the program as a crash
+}
+
+TEST_F(TerminalBackendE2e, SliceupEndsWithTheTerminalRestored) {
+    start(TmuxSession::quoted(SLICEUP));
+    ASSERT_TRUE(tmux_->waitFor("<SLICEUP>")) << tmux_->capture();
+    tmux_->keys({"Escape"});
+    ASSERT_TRUE(tmux_->waitFor("EXIT")) << tmux_->capture();
+    tmux_->keys({"Y"});
+    expectEnd("exit=0");
 }
 
 }  // namespace
