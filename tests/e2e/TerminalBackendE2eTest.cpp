@@ -95,6 +95,14 @@ TEST_F(TerminalBackendE2e, ShowsPcCharactersAndLeavesTheScreenReadable) {
     EXPECT_NE(after.rfind("PROBE bright green on blue", exitAt), std::string::npos) << after;
 }
 
+TEST_F(TerminalBackendE2e, BrightColoursInBoldOnEightColours) {
+    startProbe("TERM=screen ");
+    const std::string colours = tmux_->captureWithColours();
+    EXPECT_NE(colours.find("\x1b[1m\x1b[32m\x1b[44mPROBE"), std::string::npos) << colours;
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+}
+
 TEST_F(TerminalBackendE2e, WithoutUtf8PcCharactersBecomeAscii) {
     startProbe("LC_ALL=C ");
     EXPECT_TRUE(tmux_->waitFor("chars #-|+e")) << tmux_->capture();
