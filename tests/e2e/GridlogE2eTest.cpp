@@ -1,0 +1,97 @@
+// GRIDLOG in a real terminal: the questions answered as a user types them, and the pages
+// it leaves in the printer file, byte for byte.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TmuxSession.h"
+#include "tests/support/TestConsole.h"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::TmuxSession;
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Today on the host clock as the page headers show it: MM-DD-YYYY.
+std::string todayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+    return text;
+}
+
+// The expected pages hold the test date of the in-memory runs; the real run shows today.
+std::string withDate(std::string pages, const std::string& date) {
+    const std::string fixed = "Date: 03-14-1985";
+    for (auto at = pages.find(fixed); at != std::string::npos; at = pages.find(fixed, at + 1))
+        pages.replace(at, fixed.size(), "Date: " + date);
+    return pages;
+}
+
+TEST(GridlogE2e, TheDemoListingPrintedWithTheDefaultAnswers) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempDir folder;
+    folder.write("B/DEMO.PRN", fileBytes(std::string(LISTER_DEMO_DRIVE) + "/DEMO.PRN"));
+    TmuxSession tmux(folder.path());
+    ASSERT_TRUE(tmux.started());
+
+    const std::string before = todayText();
+    tmux.run(TmuxSession::quoted(GRIDLOG) + "; echo \"gridlog ended: $?\"");
+    ASSERT_TRUE(tmux.waitFor("Cell width for print-out 5-100 (15)....?")) << tmux.capture();
+    const std::string start = tmux.capture();
+    // The title stands inside the frame, whose points the terminal shows as dot patterns.
+    EXPECT_NE(start.find("  GRIDLOG: version 1.0      "), std::string::npos) << start;
+    EXPECT_NE(start.find("  A program to list a 123 documentation file as cells      "),
+              std::string::npos)
+        << start;
+    tmux.keys({"Enter"});
+    ASSERT_TRUE(tmux.waitFor("Page width for print-out (132).........?")) << tmux.capture();
+    tmux.keys({"Enter"});
+    ASSERT_TRUE(tmux.waitFor("Rows per page for printout (40)........?")) << tmux.capture();
+    tmux.keys({"Enter"});
+    ASSERT_TRUE(tmux.waitFor("Name of lotus file (b:........prn).....?")) << tmux.capture();
+    EXPECT_NE(tmux.capture().find("DEMO    .PRN"), std::string::npos) << tmux.capture();
+    tmux.type("DEMO");
+    tmux.keys({"Enter"});
+    ASSERT_TRUE(tmux.waitFor("gridlog ended: 0")) << tmux.capture();
+    const std::string after = todayText();
+
+    const std::string printed = fileBytes(folder.path() / "lpt1.out");
+    const std::string expected = fileBytes(std::string(LISTER_TEST_DATA) + "/demo-run.lpt");
+    // Around midnight the run may have taken either date.
+    if (printed != withDate(expected, after)) {
+        EXPECT_EQ(printed, withDate(expected, before));
+    }
+}
+
+TEST(GridlogE2e, AMissingListingEndsWithItsReport) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    TempDir folder;
+    folder.write("B/DEMO.PRN", "A1: x\r\n");
+    TmuxSession tmux(folder.path());
+    ASSERT_TRUE(tmux.started());
+    tmux.run(TmuxSession::quoted(GRIDLOG) + "; echo \"gridlog ended: $?\"");
+    ASSERT_TRUE(tmux.waitFor("Cell width")) << tmux.capture();
+    tmux.keys({"Enter", "Enter", "Enter"});
+    ASSERT_TRUE(tmux.waitFor("Name of lotus file")) << tmux.capture();
+    tmux.type("NOSUCH");
+    tmux.keys({"Enter"});
+    ASSERT_TRUE(tmux.waitFor("gridlog ended: 1")) << tmux.capture();
+    EXPECT_NE(tmux.capture().find("File not found"), std::string::npos) << tmux.capture();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "lpt1.out"));
+}
+
+}  // namespace
