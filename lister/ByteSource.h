@@ -1,19 +1,22 @@
-// Where the listing's bytes come from: file 1 through the console, or a text in tests.
+// Where the listing's bytes come from: file 1 through the console, or a text in tests. The
+// reader takes every byte of the listing one by one, so a source is a type the reader is
+// built for rather than a virtual interface: each byte then costs no call.
 #pragma once
+
+#include <concepts>
 
 namespace lister {
 
-class ByteSource {
-  public:
-    static constexpr int kEnd = -1;  // no byte left, or a Ctrl-Z
+inline constexpr int kEndOfListing = -1;  // no byte left, or a Ctrl-Z
 
-    virtual ~ByteSource() = default;
-    // The next byte (0..255), or kEnd at the end of the listing.
-    virtual int take() = 0;
-    // Gives back the byte just taken, so that the next take() returns it again. Only one
-    // byte, and never the end.
-    virtual void giveBack() = 0;
-    virtual bool atEnd() = 0;
+// take(): the next byte (0..255), or kEndOfListing at the end.
+// giveBack(): the byte just taken is taken again next (one byte, never the end).
+// atEnd(): true when no byte is left or the next one is a Ctrl-Z.
+template <class Source>
+concept ByteSource = requires(Source source) {
+    { source.take() } -> std::same_as<int>;
+    source.giveBack();
+    { source.atEnd() } -> std::same_as<bool>;
 };
 
 }  // namespace lister

@@ -3,13 +3,25 @@
 
 namespace lister {
 
+namespace {
+bool isColumnLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+}  // namespace
+
+// Most addresses are letters and then digits: those are split without going through their
+// characters one by one.
 bool parseCellItem(std::string_view item, CellItem& cell) {
     const auto colon = item.find(':');
     if (colon == std::string_view::npos) return false;
-    cell.columnLetters.clear();
+    const std::string_view address = item.substr(0, colon);
+    std::size_t letters = 0;
+    while (letters < address.size() && isColumnLetter(address[letters]))
+        ++letters;
+    cell.columnLetters.assign(address.substr(0, letters));
     cell.rowLabel.clear();
-    for (const char c : item.substr(0, colon))
-        (c >= 'A' && c <= 'Z' ? cell.columnLetters : cell.rowLabel).push_back(c);
+    for (const char c : address.substr(letters))
+        (isColumnLetter(c) ? cell.columnLetters : cell.rowLabel).push_back(c);
     cell.cellText.assign(item.substr(colon));
     return true;
 }

@@ -58,7 +58,8 @@ void printCurrentBatch(console::Console& con, GridlogState& state) {
                state.columnNames, target);
 }
 
-void collectCells(console::Console& con, GridlogState& state, ListingReader& reader) {
+void collectCells(console::Console& con, GridlogState& state,
+                  ListingReader<ConsoleByteSource>& reader) {
     CellItem cell;
     while (!reader.finished()) {
         const std::string& item = reader.nextItem();

@@ -1,7 +1,9 @@
 // Drawing the progress screen and a stored cell's dot and status line.
 #include "lister/ProgressScreen.h"
 
-#include "console/NumberText.h"
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace lister {
 
@@ -31,32 +33,40 @@ namespace {
 constexpr int kStatusRow = 1;
 constexpr int kStatusColumn = 35;
 
-void appendNumberItem(std::string& line, long value) {
-    line += console::numberText(value);
-    line += ' ';
+// Appends a text, or a number as a print item: sign character, digits, one blank.
+char* put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+char* putNumberItem(char* out, long value) {
+    *out++ = value < 0 ? '-' : ' ';
+    out = std::to_chars(out, out + 20, value < 0 ? -value : value).ptr;
+    *out++ = ' ';
+    return out;
 }
 
 }  // namespace
 
-// Every item of the status line is written on its own only when the whole line does not
-// fit behind column 35: then the items wrap one by one as items do. Otherwise one write
-// puts the same characters in the same cells, which matters at one status line per cell.
+// This runs once per cell, so the line is put together in place. Its items are written one
+// by one only when the whole line does not fit behind column 35, since then they wrap one
+// by one as items do; otherwise a single write puts the same characters in the same cells.
 void showCellStored(console::Console& con, const GridlogState& state, CellPlace place) {
     con.plotPoint(5 * place.columnIndex + 33, 2 * place.rowSlot + 49);
     con.moveCursor(kStatusRow, kStatusColumn);
 
-    static std::string line;  // kept between calls: no allocation per cell
-    line.assign("Page..");
-    appendNumberItem(line, state.batchesPrinted + 1L);
-    line += " Rows..";
-    appendNumberItem(line, place.rowSlot);
-    line += " Cols..";
-    appendNumberItem(line, state.batch.widestColumn);
-    line += " cells..";
-    appendNumberItem(line, state.batch.cellCount);
+    char line[128];
+    char* end = put(line, "Page..");
+    end = putNumberItem(end, state.batchesPrinted + 1L);
+    end = put(end, " Rows..");
+    end = putNumberItem(end, place.rowSlot);
+    end = put(end, " Cols..");
+    end = putNumberItem(end, state.batch.widestColumn);
+    end = put(end, " cells..");
+    end = putNumberItem(end, state.batch.cellCount);
+    const std::string_view text(line, static_cast<std::size_t>(end - line));
 
-    if (kStatusColumn + static_cast<int>(line.size()) - 1 <= console::kColumns) {
-        con.writeItem(line, console::After::EndLine);
+    if (kStatusColumn + static_cast<int>(text.size()) - 1 <= console::kColumns) {
+        con.writeItem(text, console::After::EndLine);
         return;
     }
     con.writeItem("Page..");

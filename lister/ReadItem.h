@@ -10,8 +10,84 @@ namespace lister {
 
 inline constexpr std::size_t kMaxItemLength = 255;
 
-// Reads the next item into `item`. Called only when the source is not at its end; when
-// nothing but blanks is left, the item is empty and the source is at its end afterwards.
-void readItem(ByteSource& source, std::string& item);
+namespace item_bytes {
+
+// A carriage return that ends an item takes the line feed directly after it along.
+template <ByteSource Source>
+void skipLineFeed(Source& source) {
+    const int ch = source.take();
+    if (ch != '\n' && ch != kEndOfListing) source.giveBack();
+}
+
+template <ByteSource Source>
+void readQuoted(Source& source, std::string& item) {
+    int ch;
+    while ((ch = source.take()) != kEndOfListing && ch != '"') {
+        item.push_back(static_cast<char>(ch));
+        if (item.size() == kMaxItemLength) return;  // the rest begins the next item
+    }
+    if (ch == kEndOfListing) return;
+    do
+        ch = source.take();
+    while (ch == ' ');
+    if (ch == ',' || ch == kEndOfListing) return;
+    if (ch == '\r') {
+        skipLineFeed(source);
+        return;
+    }
+    source.giveBack();  // anything else starts the next item
+}
+
+// A line feed alone does not end an item: it is dropped, and so is a carriage return right
+// behind it, so that lines ended by line feeds run together into one item. The characters
+// are gathered in place; every byte above the comma is an ordinary one.
+template <ByteSource Source>
+void readPlain(Source& source, std::string& item, int ch) {
+    char text[kMaxItemLength];
+    std::size_t length = 0;
+    bool afterDroppedLineFeed = false;
+    for (;; ch = source.take()) {
+        if (ch > ',') {
+            afterDroppedLineFeed = false;
+        } else if (ch == kEndOfListing || ch == ',') {
+            break;
+        } else if (ch == '\r') {
+            if (afterDroppedLineFeed) {
+                afterDroppedLineFeed = false;
+                continue;
+            }
+            skipLineFeed(source);
+            break;
+        } else {
+            afterDroppedLineFeed = ch == '\n';
+            if (ch == '\n' || ch == '\0') continue;
+        }
+        text[length++] = static_cast<char>(ch);
+        if (length == kMaxItemLength) break;  // the rest begins the next item
+    }
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    item.assign(text, length);
+}
+
+}  // namespace item_bytes
+
+// Reads the next item into `item`. Called only when the source is not at its end. Blanks
+// after the last line end are the end of the listing, not an error: the item is then empty
+// (no cell) and the source is at its end.
+template <ByteSource Source>
+void readItem(Source& source, std::string& item) {
+    item.clear();
+    int ch;
+    do
+        ch = source.take();
+    while (ch == ' ');
+    if (ch == kEndOfListing) return;
+    if (ch == '"') {
+        item_bytes::readQuoted(source, item);
+    } else {
+        item_bytes::readPlain(source, item, ch);
+    }
+}
 
 }  // namespace lister

@@ -8,20 +8,20 @@
 
 namespace lister {
 
-class TextByteSource : public ByteSource {
+class TextByteSource {
   public:
     explicit TextByteSource(std::string bytes) : bytes_(std::move(bytes)) {
         const auto ctrlZ = bytes_.find('\x1a');
         if (ctrlZ != std::string::npos) bytes_.resize(ctrlZ);
     }
-    int take() override {
-        if (next_ >= bytes_.size()) return kEnd;
+    int take() {
+        if (next_ >= bytes_.size()) return kEndOfListing;
         return static_cast<unsigned char>(bytes_[next_++]);
     }
-    void giveBack() override {
+    void giveBack() {
         if (next_ > 0) --next_;
     }
-    bool atEnd() override { return next_ >= bytes_.size(); }
+    bool atEnd() const { return next_ >= bytes_.size(); }
 
   private:
     std::string bytes_;
