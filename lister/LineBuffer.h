@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,14 @@ class LineBuffer {
   public:
     explicit LineBuffer(int width) : width_(width), line_(kPageIndent + width, ' ') {}
 
-    void blank() { line_.replace(kPageIndent, std::string::npos, width_, ' '); }
+    void blank() { std::memset(line_.data() + kPageIndent, ' ', static_cast<std::size_t>(width_)); }
     // Replaces the characters from position p (counted from 1) on with those of `text`,
     // stopping after `limit` characters or at the end of the line.
     void put(int p, std::string_view text, std::size_t limit = std::string_view::npos) {
         if (p < 1 || p > width_) return;
         const std::size_t room = static_cast<std::size_t>(width_ - p + 1);
         const std::size_t count = std::min({text.size(), limit, room});
-        line_.replace(kPageIndent + p - 1, count, text.data(), count);
+        std::memcpy(line_.data() + kPageIndent + p - 1, text.data(), count);
     }
     // The indent and the line, ready for the printer.
     std::string_view printed() const { return line_; }

@@ -247,6 +247,31 @@ TEST(GridlogRun, BlanksAfterTheLastLineEndStillPrintTheBatch) {
     EXPECT_NE(t.printer.bytes().find("    1         : x            : y"), std::string::npos);
 }
 
+TEST(GridlogRun, TheListingFileIsReadToItsEnd) {
+    struct FileCase {
+        const char* what;
+        std::string bytes;
+        std::string firstRow;
+    };
+    const FileCase cases[] = {
+        {"no line end after the last line", "A1: x\r\nB1: y", ": x            : y"},
+        {"a Ctrl-Z ends the listing",
+         "A1: x\r\n\x1a"
+         "B1: y\r\n",
+         ": x" + std::string(30, ' ')},  // no B1
+        {"a line feed alone runs lines together", "A1: x\nB1: y\r\n", ": xB1: y"},
+        {"a quoted cell keeps its comma", "\"A1: 1,5\"\r\n", ": 1,5"},
+    };
+    for (const auto& c : cases) {
+        GridlogRun t(c.bytes, std::string(kDefaults) + "LIST<Enter>");
+        EXPECT_EQ(t.run(), 0) << c.what;
+        const std::string& bytes = t.printer.bytes();
+        const auto row = bytes.find(std::string(18, ' ') + "1         ");
+        ASSERT_NE(row, std::string::npos) << c.what;
+        EXPECT_EQ(bytes.substr(row + 28, c.firstRow.size()), c.firstRow) << c.what;
+    }
+}
+
 TEST(GridlogRun, KeysOtherThanEscChangeNothing) {
     GridlogRun quiet(cellLines(2, 3), std::string(kDefaults) + "LIST<Enter>");
     GridlogRun busy(cellLines(2, 3), std::string(kDefaults) + "LIST<Enter>abc<Enter><F1>  x");
