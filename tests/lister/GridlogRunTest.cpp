@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "console/memory/MemoryBackend.h"
 #include "lister/ColumnNames.h"
 #include "lister/Gridlog.h"
+#include "lister/GridlogState.h"
+#include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
 #include "tests/support/TestConsole.h"
 
@@ -147,6 +150,21 @@ TEST(GridlogRun, TheStatusLineShowsTheCellJustStored) {
     EXPECT_TRUE(t.con.screen().point(5 * 26 + 33, 2 * 1 + 49));
     EXPECT_TRUE(t.con.screen().point(5 * 5 + 33, 2 * 2 + 49));
     EXPECT_TRUE(t.con.screen().point(5 * 2 + 33, 2 * 3 + 49));
+}
+
+// Past column 80 the status line's items wrap one by one, as items do.
+TEST(GridlogRun, ALongStatusLineWrapsItemByItem) {
+    TestConsole t;
+    auto state = std::make_unique<lister::GridlogState>();
+    state->batchesPrinted = 99999;
+    state->batch.widestColumn = 104;
+    state->batch.cellCount = 1001;
+    t.con.setGraphicsScreen();
+    lister::showCellStored(t.con, *state, {60, 104});
+    EXPECT_EQ(t.row(1), std::string(34, ' ') + "Page.. 100000  Rows.. 60  Cols.. 104  cells..");
+    EXPECT_EQ(t.row(2), " 1001");
+    EXPECT_EQ(t.con.cursorRow(), 3);
+    EXPECT_TRUE(t.con.screen().point(5 * 104 + 33, 2 * 60 + 49));
 }
 
 TEST(GridlogRun, ABatchBreakPrintsTheFullRowsAndCarriesTheNextRowOver) {
