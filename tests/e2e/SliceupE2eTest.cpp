@@ -1,0 +1,110 @@
+// The real sliceup binary in a real terminal (tmux), typed at as a user would: a whole
+// conversion of the demo file, and the way out through the exit question.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TmuxSession.h"
+#include "tests/support/TestConsole.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+using testing_support::TmuxSession;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Drive A holds the demo IRMA.TXT and drive B one file (an empty drive cannot be chosen).
+class SliceupE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+        folder_.write("A/IRMA.TXT", readFile(fs::path(SLICEUP_DEMO_DIR) / "A" / "IRMA.TXT"));
+        folder_.write("B/KEEP.TXT", "x\r\n");
+        tmux_ = std::make_unique<TmuxSession>(folder_.path());
+        ASSERT_TRUE(tmux_->started());
+        // The shell then says how the program ended and whether the terminal modes are
+        // the ones it had before.
+        tmux_->run("stty -g >modes.before; " + TmuxSession::quoted(SLICEUP_BINARY) +
+                   "; echo \"exit=$?\"; stty -g | cmp -s - modes.before && echo 'modes kept'");
+        ASSERT_TRUE(tmux_->waitFor("Which disk (A-D) has your INPUT file?")) << tmux_->capture();
+    }
+    void waitFor(const std::string& text) {
+        ASSERT_TRUE(tmux_->waitFor(text)) << "waiting for: " << text << "\n" << tmux_->capture();
+    }
+    void press(const char* key, int times) {
+        for (int i = 0; i < times; ++i)
+            tmux_->keys({key});
+    }
+
+    TempDir folder_;
+    std::unique_ptr<TmuxSession> tmux_;
+};
+
+}  // namespace
+
+TEST_F(SliceupE2e, AWholeConversion) {
+    EXPECT_NE(tmux_->capture().find("<SLICEUP>"), std::string::npos);
+    // Plain letter keys type capitals: SLICEUP has Caps Lock on.
+    tmux_->type("a");
+    waitFor("Which TEXT file do you want to convert?");
+    EXPECT_NE(tmux_->capture().find("IRMA    .TXT"), std::string::npos);
+    tmux_->keys({"Enter"});
+    waitFor("Which disk (A-D) gets your OUTPUT file?");
+    tmux_->type("b");
+    waitFor("What file name do you want for your output?");
+    tmux_->type("irma.prn");
+    waitFor("output?  IRMA.PRN");
+    tmux_->keys({"Enter"});
+    waitFor("Record number 1 is serving as your template:");
+    // Name 1-12, size 13-20, date 21-32, description from 33.
+    press("Right", 12);
+    tmux_->type("+");
+    press("Right", 7);
+    tmux_->type("+");
+    press("Right", 11);
+    tmux_->type("+");
+    waitFor("aaaaaaaaaaaabbbbbbbbccccccccccccd");
+    tmux_->keys({"Enter"});
+    waitFor("Here is the record layout so far.");
+    // The date's value is 3, so it starts numeric: its letter makes it text.
+    tmux_->type("c");
+    waitFor("redefine field layout.");
+    tmux_->keys({"Enter"});
+    waitFor("Do you want OUTPUT LINES NUMBERED? (Y/N)");
+    tmux_->type("n");
+    waitFor("Do you want to EXIT the program? (Y/N)");
+    const std::string report = tmux_->capture();
+    EXPECT_NE(report.find("All done. B:IRMA.PRN contains 20 lines.  Now use the LOTUS File Import"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find(" 8 quotation marks from A:IRMA.TXT were replaced by apostrophe"),
+              std::string::npos)
+        << report;
+    tmux_->type("y");
+    waitFor("exit=0");
+    waitFor("modes kept");
+    EXPECT_EQ(readFile(folder_.path() / "B" / "IRMA.PRN"),
+              readFile(fs::path(SLICEUP_E2E_DATA) / "IRMA.PRN"));
+    EXPECT_EQ(readFile(folder_.path() / "A" / "IRMA.TXT"),
+              readFile(fs::path(SLICEUP_DEMO_DIR) / "A" / "IRMA.TXT"));
+}
+
+TEST_F(SliceupE2e, EscThenYesEndsWithTheTerminalRestored) {
+    tmux_->keys({"Escape"});
+    waitFor("Do you want to EXIT the program? (Y/N)");
+    tmux_->type("y");
+    waitFor("exit=0");
+    waitFor("modes kept");
+    // The screen is left standing, as the program ended on it.
+    EXPECT_NE(tmux_->capture().find("Do you want to EXIT the program? (Y/N)"), std::string::npos);
+}
