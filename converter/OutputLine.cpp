@@ -1,8 +1,8 @@
 // Cutting a record into its fields and writing them in the import format.
 #include "converter/OutputLine.h"
 
-#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "console/NumericValue.h"
 
@@ -21,13 +21,48 @@ std::string_view fieldPart(std::string_view record, const FieldLayout& layout, i
 
 int replaceQuotes(std::string& text) {
     int replaced = 0;
-    for (char& ch : text) {
-        if (ch == '"') {
-            ch = '\'';
-            ++replaced;
-        }
+    char* const end = text.data() + text.size();
+    for (char* at = text.data(); (at = static_cast<char*>(std::memchr(at, '"', end - at)));) {
+        *at++ = '\'';
+        ++replaced;
     }
     return replaced;
+}
+
+// A sign, then digits with at most one point, blanks, tabs and line feeds ignored: with
+// no exponent after them and few enough digits that the value can neither overflow nor
+// vanish, the value is 0 exactly when no digit is. Anything else (an exponent, &H or &O,
+// a long run of digits) is left to numericValue.
+bool numericValueIsZero(std::string_view text) {
+    constexpr int kFewDigits = 30;
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    auto skipIgnored = [&] {
+        while (i < size && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
+            ++i;
+    };
+    skipIgnored();
+    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+    bool point = false;
+    bool nonZeroDigit = false;
+    int digits = 0;
+    for (;; ++i) {
+        skipIgnored();
+        if (i == size) break;
+        const char ch = text[i];
+        if (ch >= '0' && ch <= '9') {
+            nonZeroDigit = nonZeroDigit || ch != '0';
+            ++digits;
+        } else if (ch == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    const char stop = i < size ? static_cast<char>(text[i] | 0x20) : '\0';
+    if (stop == 'e' || stop == 'd' || stop == '&' || digits > kFewDigits)
+        return console::numericValue(text) == 0;
+    return !nonZeroDigit;
 }
 
 namespace {
@@ -54,7 +89,7 @@ int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool
             line += '"';
             line += text;
             line += '"';
-        } else if (console::numericValue(text) != 0) {
+        } else if (!numericValueIsZero(text)) {
             // A number keeps its own characters, blanks and all, not its value.
             line += ' ';
             line += text;

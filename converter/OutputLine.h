@@ -17,6 +17,10 @@ std::string_view textPart(std::string_view text, int start, int count);
 // The characters of field k (1..fieldCount) of a record.
 std::string_view fieldPart(std::string_view record, const FieldLayout& layout, int k);
 
+// Whether the numeric value of a text is 0, as numericValue tells it (and raising code 6
+// where it does), but without building the value for the plain texts most fields hold.
+bool numericValueIsZero(std::string_view text);
+
 // Replaces, in place, every double quote by an apostrophe; returns how many it replaced.
 int replaceQuotes(std::string& text);
 

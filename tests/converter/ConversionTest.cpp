@@ -1,6 +1,10 @@
 // The numbering question, the progress screen of the conversion and the report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "console/memory/MemoryBackend.h"
@@ -95,4 +99,58 @@ TEST(Conversion, CountsPastTheOld16BitLimit) {
     EXPECT_EQ(output.substr(0, 22), "\"X'\" 0   1\r\n\"X'\" 0   2");
     EXPECT_EQ(output.substr(output.size() - 17), "\"X'\" 0   40000\r\n\x1A");
     EXPECT_NE(output.find("\"X'\" 0   32768\r\n"), std::string::npos);
+}
+
+TEST(Conversion, ARealFileListConvertsLineForLine) {
+    const char* real = std::getenv("TESTDATA_REAL");
+    const std::string name = "walnutcpm_znode3_uploads_00-INDEX.TXT";
+    if (real == nullptr || !std::filesystem::exists(std::filesystem::path(real) / name))
+        GTEST_SKIP() << "the real test files are not here";
+    std::ifstream in(std::filesystem::path(real) / name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        records.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(records.size(), 1307u);
+    std::size_t width = 0;
+    for (int i = 0; i < 5; ++i)
+        width = std::max(width, records[i].size());
+
+    SliceupHarness t;
+    t.dir.write("A/INDEX.TXT", bytes);
+    t.dir.write("B/KEEP.TXT", "x");
+    // Name 1-12 (text), size 13-21 (numeric: the template's is 5248), the rest (its date
+    // makes it numeric at first: its letter makes it text); numbered lines.
+    std::string keys = "aindex.txt<Enter>bindex.prn<Enter>";
+    for (int i = 0; i < 12; ++i)
+        keys += "<Right>";
+    keys += "+";
+    for (int i = 0; i < 8; ++i)
+        keys += "<Right>";
+    keys += "+<Enter>c<Enter>y";
+    EXPECT_FALSE(t.run(keys));
+    EXPECT_EQ(t.row(10).substr(0, 42), "All done. B:INDEX.PRN contains 1307 lines.");
+
+    std::string expected;
+    int zeros = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::string record = records[i];
+        std::replace(record.begin(), record.end(), '"', '\'');
+        const auto part = [&](std::size_t from, std::size_t to) {
+            return from < record.size() ? record.substr(from, std::min(to, record.size()) - from)
+                                        : std::string();
+        };
+        const std::string size = part(12, 21);
+        const bool zero = size.find_first_of("123456789") == std::string::npos;
+        zeros += zero ? 1 : 0;
+        expected += "\"" + part(0, 12) + "\"" + (zero ? std::string(" 0 ") : " " + size + " ") +
+                    "\"" + part(21, width) + "\"  " + std::to_string(i + 1) + "\r\n";
+    }
+    EXPECT_EQ(t.dir.read("B/INDEX.PRN"), expected + "\x1A");
+    EXPECT_EQ(t.row(13).substr(0, 27), " 33 quotation marks from A:");
+    EXPECT_EQ(t.row(14), " " + std::to_string(zeros) +
+                             " fields were filled with zeros to preserve column spacing.");
 }

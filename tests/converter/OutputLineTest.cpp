@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/ConsoleError.h"
+#include "console/NumericValue.h"
 #include "converter/OutputLine.h"
 
 using namespace converter;
@@ -142,4 +143,45 @@ TEST(OutputLine, TheLongestLine) {
     const auto out = buildOutputLine(std::string(255, '9'), layout, true, 9999999);
     EXPECT_EQ(out.line.size(), 25u * 3 + 257 + 9);
     EXPECT_EQ(out.zeroFillCount, 25);
+}
+
+TEST(OutputLine, TellingAZeroValueAgreesWithTheNumericValue) {
+    // Every text of up to five characters from an alphabet of number pieces, and a few
+    // longer ones, is zero exactly when its numeric value is (or both overflow).
+    const std::string alphabet = " 0 1.+-Ed&H%,A\t";
+    std::vector<std::string> texts = {"",
+                                      std::string(40, '9'),
+                                      "0." + std::string(60, '0') + "1",
+                                      "1" + std::string(29, '0'),
+                                      "  -0012.500  ",
+                                      "1E39",
+                                      "12E-60",
+                                      "&H10",
+                                      "-&O7",
+                                      "12%E5"};
+    std::vector<std::string> level = {""};
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<std::string> next;
+        for (const auto& text : level)
+            for (char ch : alphabet)
+                next.push_back(text + ch);
+        texts.insert(texts.end(), next.begin(), next.end());
+        level = std::move(next);
+    }
+    for (const auto& text : texts) {
+        bool expectedZero = false;
+        bool expectedOverflow = false;
+        try {
+            expectedZero = console::numericValue(text) == 0;
+        } catch (const console::ConsoleError&) {
+            expectedOverflow = true;
+        }
+        try {
+            EXPECT_EQ(numericValueIsZero(text), expectedZero) << "[" << text << "]";
+            EXPECT_FALSE(expectedOverflow) << "[" << text << "]";
+        } catch (const console::ConsoleError& error) {
+            EXPECT_TRUE(expectedOverflow) << "[" << text << "]";
+            EXPECT_EQ(error.code(), console::err::Overflow);
+        }
+    }
 }
