@@ -35,31 +35,27 @@ int replaceQuotes(std::string& text) {
 // a long run of digits) is left to numericValue.
 bool numericValueIsZero(std::string_view text) {
     constexpr int kFewDigits = 30;
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    auto skipIgnored = [&] {
-        while (i < size && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n'))
-            ++i;
-    };
-    skipIgnored();
-    if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+    bool sign = false;
     bool point = false;
     bool nonZeroDigit = false;
     int digits = 0;
-    for (;; ++i) {
-        skipIgnored();
-        if (i == size) break;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
         const char ch = text[i];
         if (ch >= '0' && ch <= '9') {
             nonZeroDigit = nonZeroDigit || ch != '0';
             ++digits;
+        } else if (ch == ' ' || ch == '\t' || ch == '\n') {
+            continue;
         } else if (ch == '.' && !point) {
             point = true;
+        } else if ((ch == '+' || ch == '-') && !sign && !point && digits == 0) {
+            sign = true;
         } else {
             break;
         }
     }
-    const char stop = i < size ? static_cast<char>(text[i] | 0x20) : '\0';
+    const char stop = i < text.size() ? static_cast<char>(text[i] | 0x20) : '\0';
     if (stop == 'e' || stop == 'd' || stop == '&' || digits > kFewDigits)
         return console::numericValue(text) == 0;
     return !nonZeroDigit;
