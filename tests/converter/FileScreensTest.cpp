@@ -202,3 +202,19 @@ TEST(FileScreens, OnlyFiveSamplesAreRead) {
     EXPECT_EQ(t.row(14), "");
     EXPECT_EQ(t.row(3), "1^^^");  // the widest sample has 4 characters
 }
+
+TEST(FileScreens, ANameStopsBeforeTheEndOfItsRow) {
+    // 29 characters fit after the input prompt, 25 after the output prompt: one more
+    // would wrap the cursor onto the next row.
+    SliceupHarness t;
+    writeDrives(t);
+    EXPECT_FALSE(t.run("a" + std::string(35, 'x')));
+    EXPECT_EQ(t.row(5), kInputPrompt + std::string(29, 'X'));
+    EXPECT_EQ(t.row(6), "");
+    EXPECT_EQ(t.con.screen().cursor(), (console::ScreenPos{5, 80}));
+    SliceupHarness output;
+    writeDrives(output);
+    EXPECT_FALSE(output.run("a<Enter>b" + std::string(30, 'x') + "<Backspace>y"));
+    EXPECT_EQ(output.row(5), kOutputPrompt + std::string(24, 'X') + "Y");
+    EXPECT_EQ(output.row(6), "");
+}
