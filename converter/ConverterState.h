@@ -78,7 +78,6 @@ struct ConverterState {
     std::int64_t zeroFillCount = 0;
     std::string recordText;
     std::string outputLine;
-    std::string fieldText;
 };
 
 }  // namespace converter

@@ -61,8 +61,17 @@ ConverterStep runStep(Session& session, ConverterStep step) {
     return ConverterStep::Reset;
 }
 
+namespace {
+// The handler refers to this run's state: it goes when the run does.
+struct HandlerRemoval {
+    console::Console& con;
+    ~HandlerRemoval() { con.setErrorHandler({}); }
+};
+}  // namespace
+
 void runSliceup(console::Console& con) {
     Session session{con, {}};
+    const HandlerRemoval removal{con};
     // Caps Lock on, the other locks off; nothing turns it back off at the end.
     con.setLockKeys(true);
     ConverterStep step = ConverterStep::Reset;
