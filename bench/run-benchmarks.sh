@@ -8,6 +8,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 records=${RECORDS:-1000000}
 cells_rows=${CELL_ROWS:-20000}
 big=${BIG:-4}   # the memory runs use BIG times the records and cells
+parts=${PARTS:-conversion listing memory}
 sock="bench$$"
 work=$(mktemp -d "${TMPDIR:-/tmp}/slgl-bench.XXXXXX")
 trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -27,9 +28,9 @@ start_in_tmux() {
 }
 wait_for_text() {
     local text=$1 i
-    for i in $(seq 1 2000); do
+    for i in $(seq 1 5000); do
         tmux -L "$sock" capture-pane -p 2>/dev/null | grep -qF "$text" && return 0
-        sleep 0.01
+        sleep 0.002
     done
     echo "timed out waiting for: $text" >&2
     tmux -L "$sock" capture-pane -p >&2 || true
@@ -83,6 +84,9 @@ prepare_listing() {
 
 echo "machine: $(nproc) cores, $(uname -m)"
 
+want() { [[ " $parts " == *" $1 "* ]]; }
+
+if want conversion; then
 echo "== conversion: $records records of 80 columns"
 conv="$work/conv"
 prepare_records "$conv" "$records"
@@ -93,7 +97,10 @@ if cmp -s "$conv/B/BIG.PRN" "$conv/mawk.prn"; then same=identical; else same=DIF
 echo "sliceup $(seconds "$sliceup_ns") s, mawk $(seconds "$mawk_ns") s, outputs $same"
 echo "ratio sliceup/mawk: $(ratio "$sliceup_ns" "$mawk_ns")  (target at most 0.25)"
 sliceup_rss_1=$(cat "$conv/rss")
+rm -rf "$conv"
+fi
 
+if want listing; then
 echo "== listing: $((cells_rows * 50)) cells ($cells_rows rows x 50 columns)"
 list="$work/list"
 prepare_listing "$list" "$cells_rows"
@@ -103,9 +110,11 @@ s=$(now); mawk -f "$root/bench/split.awk" "$list/B/BIG.PRN" > /dev/null; split_n
 echo "gridlog $(seconds "$gridlog_ns") s, mawk split $(seconds "$split_ns") s, printer file $(wc -c < "$list/lpt1.out") bytes"
 echo "ratio gridlog/mawk-split: $(ratio "$gridlog_ns" "$split_ns")  (target at most 1.0)"
 gridlog_rss_1=$(cat "$list/rss")
+rm -rf "$list"
+fi
 
+if want memory; then
 echo "== memory: peak resident size"
-rm -rf "$conv" "$list"
 prepare_records "$conv" $((records * big))
 run_sliceup "$conv"
 sliceup_rss_big=$(cat "$conv/rss")
@@ -116,3 +125,4 @@ gridlog_rss_big=$(cat "$list/rss")
 echo "sliceup: $sliceup_rss_1 KiB for $records records, $sliceup_rss_big KiB for $((records * big))"
 echo "gridlog: $gridlog_rss_1 KiB for $((cells_rows * 50)) cells, $gridlog_rss_big KiB for $((cells_rows * 50 * big))"
 echo "target: at most 16384 KiB, and within 10% between the two sizes"
+fi

@@ -2,6 +2,8 @@
 // its bytes into large pieces for the sink.
 #include "console/Printer.h"
 
+#include <algorithm>
+
 #include "console/ConsoleError.h"
 
 namespace console {
@@ -20,8 +22,12 @@ Printer::~Printer() {
 }
 
 void Printer::writeItem(std::string_view text, After after) {
-    for (char byte : text)
-        putByte(byte);
+    if (width_ == 0) {
+        putUnlimited(text);
+    } else {
+        for (char byte : text)
+            putByte(byte);
+    }
     if (after == After::Zone) zoneAdvance();
     if (after == After::EndLine) putLineEnd();
     passOnWhenFull();
@@ -39,6 +45,10 @@ void Printer::tabTo(int column) {
     if (column > kWidestTab) column = (column - 1) % kWidestTab + 1;
     if (width_ > 0 && column > width_) column = (column - 1) % width_ + 1;
     if (count_ > column - 1) putLineEnd();
+    if (width_ == 0) {
+        pending_.append(static_cast<std::size_t>(column - 1 - count_), ' ');
+        count_ = column - 1;
+    }
     while (count_ < column - 1)
         putByte(' ');
     passOnWhenFull();
@@ -63,6 +73,18 @@ void Printer::putByte(char byte) {
     } else if (code >= 32 && ++count_ == width_) {
         putLineEnd();
     }
+}
+
+// With no line width nothing can end a line early: the text goes on whole.
+void Printer::putUnlimited(std::string_view text) {
+    pending_.append(text);
+    if (const auto cr = text.rfind('\r'); cr != std::string_view::npos) {
+        count_ = 0;
+        text.remove_prefix(cr + 1);
+    }
+    count_ += static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 32;
+    }));
 }
 
 void Printer::putLineEnd() {

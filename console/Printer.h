@@ -28,6 +28,7 @@ class Printer {
 
   private:
     void putByte(char byte);
+    void putUnlimited(std::string_view text);
     void putLineEnd();
     void zoneAdvance();
     void passOnWhenFull();

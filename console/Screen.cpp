@@ -8,33 +8,41 @@ namespace console {
 
 std::string Screen::rowText(int row) const {
     std::string text;
-    for (int c = 1; c <= kColumns; ++c) text.push_back(static_cast<char>(cellAt(row, c).ch));
+    for (int c = 1; c <= kColumns; ++c)
+        text.push_back(static_cast<char>(cellAt(row, c).ch));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
 void Screen::clear() {
-    cells_.fill(Cell{' ', static_cast<std::uint8_t>(foreground_),
-                     static_cast<std::uint8_t>(background_)});
+    cells_.fill(
+        Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
     points_.fill(0);
     anyPoints_ = false;
+    rowPoints_.fill(false);
     cursor_ = {1, 1};
     ++version_;
 }
 
 bool Screen::putChar(unsigned char ch) {
     switch (ch) {
-        case 7: return true;
-        case 12: clear(); return false;
+        case 7:
+            return true;
+        case 12:
+            clear();
+            return false;
         case 10:
-        case 13: newLine(); return false;
+        case 13:
+            newLine();
+            return false;
         case 28:
             if (cursor_.column < kColumns) ++cursor_.column;
             return false;
         case 29:
             if (cursor_.column > 1) --cursor_.column;
             return false;
-        default: break;
+        default:
+            break;
     }
     cells_[index(cursor_.row, cursor_.column)] =
         Cell{ch, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
@@ -47,37 +55,36 @@ bool Screen::putChar(unsigned char ch) {
 
 namespace {
 // The control characters the screen acts on; every other byte is shown as a character.
+constexpr std::uint32_t kControlMask =
+    1u << 7 | 1u << 10 | 1u << 12 | 1u << 13 | 1u << 28 | 1u << 29;
 constexpr bool isScreenControl(unsigned char ch) {
-    return ch == 7 || ch == 10 || ch == 12 || ch == 13 || ch == 28 || ch == 29;
+    return ch < 32 && (kControlMask >> ch & 1u);
 }
 }  // namespace
 
 int Screen::putText(std::string_view text) {
     int bells = 0;
-    const Cell blank{' ', static_cast<std::uint8_t>(foreground_),
-                     static_cast<std::uint8_t>(background_)};
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto ch = static_cast<unsigned char>(text[i]);
-        if (isScreenControl(ch)) {
-            bells += putChar(ch) ? 1 : 0;
-            ++i;
+    const auto foreground = static_cast<std::uint8_t>(foreground_);
+    const auto background = static_cast<std::uint8_t>(background_);
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    while (next < end) {
+        if (isScreenControl(static_cast<unsigned char>(*next))) {
+            bells += putChar(static_cast<unsigned char>(*next++)) ? 1 : 0;
             continue;
         }
-        // Copy as much as fits on the current row.
-        Cell* row = &cells_[index(cursor_.row, 1)];
-        int column = cursor_.column;
-        while (i < text.size() && column <= kColumns) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            if (isScreenControl(c)) break;
-            Cell& cell = row[column - 1];
-            cell = blank;
-            cell.ch = c;
-            if (anyPoints_) clearCellPoints(cursor_.row, column);
-            ++column;
-            ++i;
-        }
-        cursor_.column = column;
+        // Copy as much as fits on the current row, up to the next control character.
+        const int startColumn = cursor_.column;
+        const char* const stop =
+            next + std::min<std::ptrdiff_t>(kColumns - startColumn + 1, end - next);
+        Cell* cell = &cells_[index(cursor_.row, startColumn)];
+        const char* run = next;
+        while (run < stop && !isScreenControl(static_cast<unsigned char>(*run)))
+            *cell++ = Cell{static_cast<std::uint8_t>(*run++), foreground, background};
+        const int count = static_cast<int>(run - next);
+        if (anyPoints_) clearRunPoints(cursor_.row, startColumn, count);
+        next = run;
+        cursor_.column = startColumn + count;
         ++version_;
         if (cursor_.column > kColumns) newLine();
     }
@@ -97,15 +104,17 @@ void Screen::newLine() {
 
 void Screen::scrollUp() {
     std::move(cells_.begin() + kColumns, cells_.begin() + kScrollRows * kColumns, cells_.begin());
-    std::fill(cells_.begin() + (kScrollRows - 1) * kColumns, cells_.begin() + kScrollRows * kColumns,
-              Cell{' ', static_cast<std::uint8_t>(foreground_),
-                   static_cast<std::uint8_t>(background_)});
+    std::fill(
+        cells_.begin() + (kScrollRows - 1) * kColumns, cells_.begin() + kScrollRows * kColumns,
+        Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
     if (anyPoints_) {
         const int textRow = kCellPoints * kColumns;
         std::move(points_.begin() + textRow, points_.begin() + kScrollRows * textRow,
                   points_.begin());
         std::fill(points_.begin() + (kScrollRows - 1) * textRow,
                   points_.begin() + kScrollRows * textRow, 0);
+        std::move(rowPoints_.begin() + 1, rowPoints_.begin() + kScrollRows, rowPoints_.begin());
+        rowPoints_[kScrollRows - 1] = false;
     }
     ++version_;
 }
@@ -121,6 +130,7 @@ void Screen::setPoint(int x, int y, bool on) {
     if (on) {
         byte |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         anyPoints_ = true;
+        rowPoints_[y / kCellPoints] = true;
     } else {
         byte &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
     }
@@ -128,16 +138,20 @@ void Screen::setPoint(int x, int y, bool on) {
 }
 
 bool Screen::cellHasPoints(int row, int column) const {
-    if (!anyPoints_) return false;
+    if (!rowPoints_[row - 1]) return false;
     for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)
         if (points_[y * kColumns + column - 1]) return true;
     return false;
 }
 
 void Screen::clearCellPoints(int row, int column) {
-    if (!anyPoints_) return;
+    clearRunPoints(row, column, 1);
+}
+
+void Screen::clearRunPoints(int row, int column, int count) {
+    if (!rowPoints_[row - 1]) return;
     for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)
-        points_[y * kColumns + column - 1] = 0;
+        std::fill_n(points_.begin() + y * kColumns + column - 1, count, 0);
 }
 
 }  // namespace console

@@ -13,7 +13,7 @@
 namespace console {
 
 class Screen {
-public:
+  public:
     Screen() { clear(); }
 
     const Cell& cellAt(int row, int column) const { return cells_[index(row, column)]; }
@@ -45,20 +45,24 @@ public:
     void setPoint(int x, int y, bool on = true);
     bool cellHasPoints(int row, int column) const;
     // The 8 points of text column `column` in point row y, the leftmost in the high bit.
-    std::uint8_t cellPointRow(int y, int column) const { return points_[y * kColumns + column - 1]; }
+    std::uint8_t cellPointRow(int y, int column) const {
+        return points_[y * kColumns + column - 1];
+    }
 
     // Counts every change, so a backend can tell whether it has something new to show.
     unsigned long long version() const { return version_; }
 
-private:
+  private:
     static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }
     void clearCellPoints(int row, int column);
+    void clearRunPoints(int row, int column, int count);
 
     std::array<Cell, kRows * kColumns> cells_{};
     // One byte holds 8 points of a row, the leftmost in the high bit: a character cell is
     // then exactly one byte in each of its 8 point rows.
     std::array<std::uint8_t, kPointsHigh * kColumns> points_{};
     bool anyPoints_ = false;
+    std::array<bool, kRows> rowPoints_{};  // text rows that may hold points
     ScreenPos cursor_{};
     int foreground_ = 7;
     int background_ = 0;

@@ -62,6 +62,18 @@ class TextFile {
         if (lookBack_) --pos_;
         lookBack_ = false;
     }
+    // Every buffered byte up to the next Ctrl-Z, taken at once (refilling when none is
+    // left); empty at the end. The bytes stay valid until the next read of this file.
+    std::string_view takeBuffered() {
+        if (pos_ == end_ && !refill()) return {};
+        const auto* start = buffer_.get() + pos_;
+        const auto* stop =
+            static_cast<const unsigned char*>(std::memchr(start, kEndOfFile, end_ - pos_));
+        const std::size_t count = stop ? static_cast<std::size_t>(stop - start) : end_ - pos_;
+        pos_ += count;
+        lookBack_ = false;
+        return {reinterpret_cast<const char*>(start), count};
+    }
     // The next DOS text line, into a text whose memory is reused; raises 62 at the end.
     void readLine(std::string& line);
 

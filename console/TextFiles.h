@@ -36,6 +36,9 @@ class TextFiles {
     void readLine(int number, std::string& line);  // the same, reusing the caller's text
     int readChar(int number) { return input(number).readChar(); }  // 0..255; 62 at the end
     void unreadChar(int number) { input(number).unreadChar(); }
+    // For readers that walk the bytes themselves: the buffered bytes up to the next Ctrl-Z,
+    // taken at once; empty at the end.
+    std::string_view takeBuffered(int number) { return input(number).takeBuffered(); }
     void writeItem(int number, std::string_view text, After after);
     void endLine(int number);
     void tabTo(int number, int column);

@@ -1,5 +1,8 @@
-// The listing's bytes from an input file of the console.
+// The listing's bytes from an input file of the console, taken from the file's buffer a
+// whole window at a time so that each byte costs a pointer step.
 #pragma once
+
+#include <string_view>
 
 #include "console/Console.h"
 #include "lister/ByteSource.h"
@@ -10,23 +13,26 @@ class ConsoleByteSource {
   public:
     ConsoleByteSource(console::Console& con, int fileNumber) : con_(con), number_(fileNumber) {}
 
-    // Reading at the end raises "Input past end"; the reader wants the end as a value.
-    // Catching it costs nothing per byte and happens about once per listing, where asking
-    // atEnd before every byte would double the calls into the console.
     int take() {
-        try {
-            return con_.readChar(number_);
-        } catch (const console::ConsoleError& error) {
-            if (error.code() != console::err::InputPastEnd) throw;
-            return kEndOfListing;
-        }
+        if (next_ == end_ && !refill()) return kEndOfListing;
+        return static_cast<unsigned char>(*next_++);
     }
-    void giveBack() { con_.unreadChar(number_); }
-    bool atEnd() { return con_.atEnd(number_); }
+    // A byte is only given back right after it was taken, so it is still in the window.
+    void giveBack() { --next_; }
+    bool atEnd() { return next_ == end_ && con_.atEnd(number_); }
 
   private:
+    bool refill() {
+        const std::string_view window = con_.files().takeBuffered(number_);
+        next_ = window.data();
+        end_ = next_ + window.size();
+        return !window.empty();
+    }
+
     console::Console& con_;
     int number_;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
 };
 
 }  // namespace lister

@@ -30,6 +30,9 @@ namespace {
 constexpr std::int64_t kFrameMs = 33;
 // When no bytes wait, the terminal is asked for new ones at most this often.
 constexpr std::int64_t kInputCheckMs = 2;
+// Programs tell of changes and poll millions of times a run; the clock is read on every
+// 32nd call only, which at any real rate of calls is still far more often than needed.
+constexpr int kCallsPerClockRead = 32;
 
 // A clock cheap enough to read on every change of the screen.
 std::int64_t coarseMs() {
@@ -109,6 +112,8 @@ std::string TerminalBackend::pollKey() {
     if (keys_.empty()) {
         // Asking the terminal costs a system call; programs poll far more often than
         // anybody types.
+        if (--pollsUntilClock_ > 0) return {};
+        pollsUntilClock_ = kCallsPerClockRead;
         const std::int64_t now = coarseMs();
         if (now - lastInputCheckMs_ < kInputCheckMs && now >= lastInputCheckMs_) return {};
         lastInputCheckMs_ = now;
@@ -167,6 +172,8 @@ void TerminalBackend::screenChanged(const Screen& screen) {
         draw(screen);
         return;
     }
+    if (--changesUntilClock_ > 0) return;
+    changesUntilClock_ = kCallsPerClockRead;
     if (screen.version() == drawnVersion_ && screen.cursor() == drawnCursor_) return;
     const std::int64_t now = coarseMs();
     if (now - lastDrawMs_ < kFrameMs && now >= lastDrawMs_) return;

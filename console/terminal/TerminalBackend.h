@@ -64,6 +64,8 @@ class TerminalBackend : public Backend {
     ScreenPos drawnCursor_{};
     std::int64_t lastDrawMs_ = 0;
     std::int64_t lastInputCheckMs_ = 0;
+    int pollsUntilClock_ = 1;
+    int changesUntilClock_ = 1;
 };
 
 }  // namespace console
