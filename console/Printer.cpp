@@ -23,7 +23,9 @@ Printer::~Printer() {
 
 void Printer::writeItem(std::string_view text, After after) {
     if (width_ == 0) {
-        putUnlimited(text);
+        // With no line width nothing can end a line early: the text goes on whole, and the
+        // count is brought up to date only when it is asked for.
+        pending_.append(text);
     } else {
         for (char byte : text)
             putByte(byte);
@@ -44,11 +46,7 @@ void Printer::tabTo(int column) {
     if (column < 1) column = 1;
     if (column > kWidestTab) column = (column - 1) % kWidestTab + 1;
     if (width_ > 0 && column > width_) column = (column - 1) % width_ + 1;
-    if (count_ > column - 1) putLineEnd();
-    if (width_ == 0) {
-        pending_.append(static_cast<std::size_t>(column - 1 - count_), ' ');
-        count_ = column - 1;
-    }
+    if (count() > column - 1) putLineEnd();
     while (count_ < column - 1)
         putByte(' ');
     passOnWhenFull();
@@ -63,10 +61,29 @@ void Printer::flush() {
     sink_.flush();
 }
 
+// Only what stands after the last carriage return counts, so the new bytes are looked at
+// from the end back to it: a whole line ended by CR LF costs nothing.
+int Printer::count() const {
+    if (counted_ < pending_.size()) {
+        std::string_view fresh(pending_.data() + counted_, pending_.size() - counted_);
+        if (const auto cr = fresh.rfind('\r'); cr != std::string_view::npos) {
+            count_ = 0;
+            fresh.remove_prefix(cr + 1);
+        }
+        count_ += static_cast<int>(std::count_if(fresh.begin(), fresh.end(), [](char byte) {
+            return static_cast<unsigned char>(byte) >= 32;
+        }));
+        counted_ = pending_.size();
+    }
+    return count_;
+}
+
 // Only printing characters take a column; a carriage return starts the count again. At the
 // width the printer ends the line by itself, right after the last character that fits.
 void Printer::putByte(char byte) {
+    count();
     pending_.push_back(byte);
+    counted_ = pending_.size();
     const auto code = static_cast<unsigned char>(byte);
     if (code == '\r') {
         count_ = 0;
@@ -75,28 +92,17 @@ void Printer::putByte(char byte) {
     }
 }
 
-// With no line width nothing can end a line early: the text goes on whole.
-void Printer::putUnlimited(std::string_view text) {
-    pending_.append(text);
-    if (const auto cr = text.rfind('\r'); cr != std::string_view::npos) {
-        count_ = 0;
-        text.remove_prefix(cr + 1);
-    }
-    count_ += static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return static_cast<unsigned char>(byte) >= 32;
-    }));
-}
-
 void Printer::putLineEnd() {
     pending_ += "\r\n";
     count_ = 0;
+    counted_ = pending_.size();
 }
 
 // Blanks up to the next multiple of 14 of the count: 14 of them at the start of a line.
 // Within a line width, as on the screen, a zone that would leave fewer than 14 columns
 // is not used: the line ends instead.
 void Printer::zoneAdvance() {
-    const int blanks = kZoneWidth - count_ % kZoneWidth;
+    const int blanks = kZoneWidth - count() % kZoneWidth;
     if (width_ > 0 && count_ + blanks > width_ - kZoneWidth) {
         putLineEnd();
         return;
@@ -113,6 +119,8 @@ void Printer::passOnWhenFull() {
 // with the device, and a later flush does not send them a second time.
 void Printer::passOn() {
     if (pending_.empty()) return;
+    count();
+    counted_ = 0;
     std::string bytes;
     bytes.swap(pending_);
     pending_.reserve(bytes.capacity());

@@ -22,13 +22,14 @@ class Printer {
     void endLine();
     void tabTo(int column);
     void setWidthUnlimited();
-    int column() const { return count_ + 1; }
+    int column() const { return count() + 1; }
     // Passes every gathered byte on to the sink.
     void flush();
 
   private:
+    // The printing characters since the last carriage return.
+    int count() const;
     void putByte(char byte);
-    void putUnlimited(std::string_view text);
     void putLineEnd();
     void zoneAdvance();
     void passOnWhenFull();
@@ -36,7 +37,10 @@ class Printer {
 
     ByteSink& sink_;
     std::string pending_;  // bytes gathered for the sink
-    int count_ = 0;
+    // count_ holds for the bytes of pending_ before counted_; the rest are counted when
+    // the count is needed.
+    mutable int count_ = 0;
+    mutable std::size_t counted_ = 0;
     int width_ = 80;  // 0 = unlimited
 };
 
