@@ -87,6 +87,9 @@ TEST(TemplateScreen, Marking) {
         // End draws the screen afresh, with nothing marked.
         {"<Right>+<Right><End>", "APPLE     12.5XYZ  7", ""},
         {"<Right>o", "APPLE     12.5XYZ  7", ""},
+        // Keys are told by their code alone: K is Left, Alt+X (scan code 45) is Grey-.
+        {"<Right><Right>k", "aPPLE     12.5XYZ  7", ""},
+        {"<Right><Right><Right>+<Right><Alt+X>", "APPLE     12.5XYZ  7", "APP"},
     };
     for (const Case& c : cases) {
         SliceupHarness t;
