@@ -4,6 +4,7 @@
 // optionally the rows of the last screen in expected/screen).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
