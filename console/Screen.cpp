@@ -3,6 +3,11 @@
 #include "console/Screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace console {
 
@@ -60,12 +65,44 @@ constexpr std::uint32_t kControlMask =
 constexpr bool isScreenControl(unsigned char ch) {
     return ch < 32 && (kControlMask >> ch & 1u);
 }
+
+// Puts the characters of [run, stop) into the cells, sixteen at a time while none of them
+// is below 32, and returns where it stopped: the caller goes on one by one from there.
+// Characters are most of what the programs write, once per record or cell.
+const char* putPlainRun(const char* run, const char* stop, Cell* cell, std::uint32_t colours) {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i attributes = _mm_set1_epi32(static_cast<int>(colours));
+    while (stop - run >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
+        // bytes >= 32 exactly where max(bytes, 32) == bytes
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, space), bytes)) != 0xFFFF) break;
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+        auto* out = reinterpret_cast<__m128i*>(cell);
+        _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(low, zero), attributes));
+        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(low, zero), attributes));
+        _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(high, zero), attributes));
+        _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(high, zero), attributes));
+        run += 16;
+        cell += 16;
+    }
+#else
+    (void)stop;
+    (void)cell;
+    (void)colours;
+#endif
+    return run;
+}
 }  // namespace
 
 int Screen::putText(std::string_view text) {
     int bells = 0;
-    const auto foreground = static_cast<std::uint8_t>(foreground_);
-    const auto background = static_cast<std::uint8_t>(background_);
+    // A cell as one little-endian word: the character in the low byte, then the colours.
+    static_assert(sizeof(Cell) == 4 && std::endian::native == std::endian::little);
+    const std::uint32_t colours = static_cast<std::uint32_t>(foreground_) << 8 |
+                                  static_cast<std::uint32_t>(background_) << 16;
     const char* next = text.data();
     const char* const end = next + text.size();
     while (next < end) {
@@ -79,10 +116,14 @@ int Screen::putText(std::string_view text) {
             next + std::min<std::ptrdiff_t>(kColumns - startColumn + 1, end - next);
         Cell* cell = &cells_[index(cursor_.row, startColumn)];
         const char* run = next;
-        while (run < stop && !isScreenControl(static_cast<unsigned char>(*run)))
-            *cell++ = Cell{static_cast<std::uint8_t>(*run++), foreground, background};
+        run = putPlainRun(run, stop, cell, colours);
+        cell += run - next;
+        while (run < stop && !isScreenControl(static_cast<unsigned char>(*run))) {
+            const std::uint32_t word = static_cast<unsigned char>(*run++) | colours;
+            std::memcpy(static_cast<void*>(cell++), &word, sizeof word);
+        }
         const int count = static_cast<int>(run - next);
-        if (anyPoints_) clearRunPoints(cursor_.row, startColumn, count);
+        if (rowPoints_[cursor_.row - 1]) clearRunPoints(cursor_.row, startColumn, count);
         next = run;
         cursor_.column = startColumn + count;
         ++version_;

@@ -4,19 +4,37 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <string_view>
 
 namespace lister {
 
 inline constexpr int kEndOfListing = -1;  // no byte left, or a Ctrl-Z
 
+// A byte that is simply part of an item: anything but a comma, a carriage return or line
+// feed, a NUL and the other control bytes up to 13 (those take the careful path).
+inline bool isOrdinaryItemByte(int ch) { return ch > '\r' && ch != ','; }
+
+// The length of the run of ordinary bytes at the start of a text, at most max.
+inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t max) {
+    const std::size_t limit = size < max ? size : max;
+    std::size_t n = 0;
+    while (n < limit && isOrdinaryItemByte(static_cast<unsigned char>(bytes[n])))
+        ++n;
+    return n;
+}
+
 // take(): the next byte (0..255), or kEndOfListing at the end.
 // giveBack(): the byte just taken is taken again next (one byte, never the end).
 // atEnd(): true when no byte is left or the next one is a Ctrl-Z.
+// takeOrdinary(max): the ordinary item bytes (isOrdinaryItemByte) that come next, at most `max` of them,
+// taken at once; it may stop early (at the end of what the source holds at hand).
 template <class Source>
 concept ByteSource = requires(Source source) {
     { source.take() } -> std::same_as<int>;
     source.giveBack();
     { source.atEnd() } -> std::same_as<bool>;
+    { source.takeOrdinary(std::size_t{}) } -> std::same_as<std::string_view>;
 };
 
 }  // namespace lister

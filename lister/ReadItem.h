@@ -2,7 +2,9 @@
 // blanks skipped before an item and dropped after it, and at most 255 characters each.
 #pragma once
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "lister/ByteSource.h"
 
@@ -47,8 +49,15 @@ void readPlain(Source& source, std::string& item, int ch) {
     std::size_t length = 0;
     bool afterDroppedLineFeed = false;
     for (;; ch = source.take()) {
-        if (ch > ',') {
+        if (isOrdinaryItemByte(ch)) {
             afterDroppedLineFeed = false;
+            text[length++] = static_cast<char>(ch);
+            // The ordinary bytes behind it are copied as one run.
+            const std::string_view run = source.takeOrdinary(kMaxItemLength - length);
+            std::memcpy(text + length, run.data(), run.size());
+            length += run.size();
+            if (length == kMaxItemLength) break;  // the rest begins the next item
+            continue;
         } else if (ch == kEndOfListing || ch == ',') {
             break;
         } else if (ch == '\r') {

@@ -22,6 +22,13 @@ class TextByteSource {
         if (next_ > 0) --next_;
     }
     bool atEnd() const { return next_ >= bytes_.size(); }
+    std::string_view takeOrdinary(std::size_t max) {
+        const std::size_t left = next_ < bytes_.size() ? bytes_.size() - next_ : 0;
+        const std::size_t n = ordinaryRun(bytes_.data() + next_, left, max);
+        const std::string_view run(bytes_.data() + next_, n);
+        next_ += n;
+        return run;
+    }
 
   private:
     std::string bytes_;

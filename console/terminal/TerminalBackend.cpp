@@ -167,13 +167,13 @@ void TerminalBackend::beep() {
 // --- drawing ----------------------------------------------------------------------------
 
 void TerminalBackend::screenChanged(const Screen& screen) {
+    if (--changesUntilClock_ > 0) return;
+    changesUntilClock_ = kCallsPerClockRead;
     if (takeResizeSignal()) {
         followWindowSize();
         draw(screen);
         return;
     }
-    if (--changesUntilClock_ > 0) return;
-    changesUntilClock_ = kCallsPerClockRead;
     if (screen.version() == drawnVersion_ && screen.cursor() == drawnCursor_) return;
     const std::int64_t now = coarseMs();
     if (now - lastDrawMs_ < kFrameMs && now >= lastDrawMs_) return;

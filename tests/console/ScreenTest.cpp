@@ -117,3 +117,33 @@ TEST(Screen, PointsMoveWithTheTextAndCharactersPaintTheirCell) {
     t.con.writeItem("x");
     EXPECT_FALSE(t.con.screen().point(3, 8 * 24 + 2));
 }
+
+// Texts are put in runs; the result must be what writing them one character at a time gives.
+TEST(Screen, RunsOfTextMatchCharacterByCharacterWriting) {
+    std::string text;
+    unsigned seed = 7;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = seed >> 16;
+        // Mostly ordinary and 8-bit characters, now and then a control character.
+        text.push_back(pick % 37 == 0 ? "\x07\x0a\x0d\x1c\x1d\x01\x1f"[pick % 7]
+                                      : static_cast<char>(32 + pick % 224));
+    }
+    console::Screen runs;
+    console::Screen single;
+    runs.setCursor({3, 17});
+    single.setCursor({3, 17});
+    runs.setForeground(10);
+    single.setForeground(10);
+    int bells = 0;
+    for (std::size_t at = 0; at < text.size(); at += 97) {
+        const auto piece = std::string_view(text).substr(at, 97);
+        bells += runs.putText(piece);
+        for (char ch : piece) bells -= single.putChar(static_cast<unsigned char>(ch)) ? 1 : 0;
+    }
+    EXPECT_EQ(bells, 0);
+    for (int r = 1; r <= console::kRows; ++r)
+        for (int c = 1; c <= console::kColumns; ++c)
+            ASSERT_EQ(runs.cellAt(r, c), single.cellAt(r, c)) << r << "," << c;
+    EXPECT_EQ(runs.cursor(), single.cursor());
+}
