@@ -9,11 +9,22 @@ records=${RECORDS:-1000000}
 cells_rows=${CELL_ROWS:-20000}
 big=${BIG:-4}   # the memory runs use BIG times the records and cells
 parts=${PARTS:-conversion listing memory}
+repeat=${REPEAT:-5}  # each timing is the median of this many runs
 sock="bench$$"
 work=$(mktemp -d "${TMPDIR:-/tmp}/slgl-bench.XXXXXX")
 trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
 now() { date +%s%N; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median elapsed nanoseconds of `repeat` runs of a command.
+timed() {
+    local i s
+    for i in $(seq 1 "$repeat"); do
+        s=$(now)
+        "$@"
+        echo $(( $(now) - s ))
+    done | median
+}
 seconds() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
@@ -28,9 +39,8 @@ start_in_tmux() {
 }
 wait_for_text() {
     local text=$1 i
-    for i in $(seq 1 5000); do
+    for i in $(seq 1 20000); do
         tmux -L "$sock" capture-pane -p 2>/dev/null | grep -qF "$text" && return 0
-        sleep 0.002
     done
     echo "timed out waiting for: $text" >&2
     tmux -L "$sock" capture-pane -p >&2 || true
@@ -53,11 +63,12 @@ run_sliceup() {
     local dir=$1
     start_in_tmux "$dir" "$build/converter/sliceup"
     wait_for_text "Which disk"
-    # Caps Lock is on in SLICEUP: plain (lower-case) letter keys arrive as capitals.
-    keys a big.txt Enter b big.prn Enter
+    # Caps Lock is on in SLICEUP: plain (lower-case) letter keys arrive as capitals. The
+    # marking gives fields 1-20, 21-30, 31-50, 51-60 and 61-80.
     # shellcheck disable=SC2046
-    keys $(repeat 20 Right) + $(repeat 9 Right) + $(repeat 19 Right) + $(repeat 9 Right) + Enter
-    keys Enter y y
+    keys a big.txt Enter b big.prn Enter \
+        $(repeat 20 Right) + $(repeat 9 Right) + $(repeat 19 Right) + $(repeat 9 Right) + Enter \
+        Enter y y
     wait_for_end "$dir"
 }
 
@@ -82,7 +93,7 @@ prepare_listing() {
     mawk -v rows="$rows" -v cols=50 -f "$root/bench/gen-listing.awk" > "$dir/B/BIG.PRN"
 }
 
-echo "machine: $(nproc) cores, $(uname -m)"
+echo "machine: $(nproc) cores, $(uname -m); each time is the median of $repeat runs"
 
 want() { [[ " $parts " == *" $1 "* ]]; }
 
@@ -90,9 +101,8 @@ if want conversion; then
 echo "== conversion: $records records of 80 columns"
 conv="$work/conv"
 prepare_records "$conv" "$records"
-run_sliceup "$conv"
-sliceup_ns=$(cat "$conv/elapsed")
-s=$(now); mawk -f "$root/bench/convert.awk" "$conv/A/BIG.TXT" > "$conv/mawk.prn"; mawk_ns=$(( $(now) - s ))
+sliceup_ns=$(for i in $(seq 1 "$repeat"); do run_sliceup "$conv"; cat "$conv/elapsed"; done | median)
+mawk_ns=$(timed sh -c "mawk -f '$root/bench/convert.awk' '$conv/A/BIG.TXT' > '$conv/mawk.prn'")
 if cmp -s "$conv/B/BIG.PRN" "$conv/mawk.prn"; then same=identical; else same=DIFFERENT; fi
 echo "sliceup $(seconds "$sliceup_ns") s, mawk $(seconds "$mawk_ns") s, outputs $same"
 echo "ratio sliceup/mawk: $(ratio "$sliceup_ns" "$mawk_ns")  (target at most 0.25)"
@@ -104,9 +114,8 @@ if want listing; then
 echo "== listing: $((cells_rows * 50)) cells ($cells_rows rows x 50 columns)"
 list="$work/list"
 prepare_listing "$list" "$cells_rows"
-run_gridlog "$list"
-gridlog_ns=$(cat "$list/elapsed")
-s=$(now); mawk -f "$root/bench/split.awk" "$list/B/BIG.PRN" > /dev/null; split_ns=$(( $(now) - s ))
+gridlog_ns=$(for i in $(seq 1 "$repeat"); do rm -f "$list/lpt1.out"; run_gridlog "$list"; cat "$list/elapsed"; done | median)
+split_ns=$(timed sh -c "mawk -f '$root/bench/split.awk' '$list/B/BIG.PRN' > /dev/null")
 echo "gridlog $(seconds "$gridlog_ns") s, mawk split $(seconds "$split_ns") s, printer file $(wc -c < "$list/lpt1.out") bytes"
 echo "ratio gridlog/mawk-split: $(ratio "$gridlog_ns" "$split_ns")  (target at most 1.0)"
 gridlog_rss_1=$(cat "$list/rss")

@@ -2,6 +2,8 @@
 // the error model and the end of the run.
 #include "console/Console.h"
 
+#include <charconv>
+
 #include "console/FileSink.h"
 #include "console/NumberText.h"
 
@@ -9,9 +11,12 @@ namespace console {
 
 std::string numberText(const Number& number) {
     switch (number.kind) {
-        case Number::Kind::Single: return numberTextSingle(number.real);
-        case Number::Kind::Double: return numberTextDouble(number.real);
-        case Number::Kind::Integer: break;
+        case Number::Kind::Single:
+            return numberTextSingle(number.real);
+        case Number::Kind::Double:
+            return numberTextDouble(number.real);
+        case Number::Kind::Integer:
+            break;
     }
     return numberText(number.integer);
 }
@@ -53,7 +58,8 @@ void Console::setColours(std::optional<int> foreground, std::optional<int> backg
 }
 
 void Console::writeScreenChars(std::string_view text) {
-    for (int bells = screen_.putText(text); bells > 0; --bells) beep();
+    for (int bells = screen_.putText(text); bells > 0; --bells)
+        beep();
 }
 
 void Console::writeItem(std::string_view text, After after) {
@@ -75,7 +81,19 @@ void Console::writeItem(std::string_view text, After after) {
 }
 
 void Console::writeNumber(const Number& value, After after) {
-    writeItem(numberText(value) + ' ', after);
+    if (value.kind != Number::Kind::Integer) {
+        writeItem(numberText(value) + ' ', after);
+        return;
+    }
+    // Counters are written once per record: their text is made in place.
+    char text[24];
+    char* end = text;
+    *end++ = value.integer < 0 ? '-' : ' ';
+    const auto magnitude = value.integer < 0 ? 0 - static_cast<std::uint64_t>(value.integer)
+                                             : static_cast<std::uint64_t>(value.integer);
+    end = std::to_chars(end, text + sizeof text, magnitude).ptr;
+    *end++ = ' ';
+    writeItem(std::string_view(text, static_cast<std::size_t>(end - text)), after);
 }
 
 void Console::tabTo(int column) {
@@ -89,9 +107,13 @@ void Console::endLine() {
     screenChanged();
 }
 
-void Console::beep() { backend_.beep(); }
+void Console::beep() {
+    backend_.beep();
+}
 
-void Console::screenChanged() { backend_.screenChanged(screen_); }
+void Console::screenChanged() {
+    backend_.screenChanged(screen_);
+}
 
 // While Caps Lock is in force the case of letter keys is swapped: a plain letter key
 // arrives as a capital and a shifted one as lower case.
@@ -109,9 +131,13 @@ std::string Console::pollKey() {
     return key;
 }
 
-void Console::waitForKey() { backend_.waitForKey(screen_); }
+void Console::waitForKey() {
+    backend_.waitForKey(screen_);
+}
 
-void Console::setLockKeys(bool capsOn) { capsLock_ = capsOn; }
+void Console::setLockKeys(bool capsOn) {
+    capsLock_ = capsOn;
+}
 
 void Console::raiseError(ErrorCode code, std::string where) {
     throw ConsoleError(code, std::move(where));

@@ -66,31 +66,42 @@ constexpr bool isScreenControl(unsigned char ch) {
     return ch < 32 && (kControlMask >> ch & 1u);
 }
 
-// Puts the characters of [run, stop) into the cells, sixteen at a time while none of them
-// is below 32, and returns where it stopped: the caller goes on one by one from there.
-// Characters are most of what the programs write, once per record or cell.
-const char* putPlainRun(const char* run, const char* stop, Cell* cell, std::uint32_t colours) {
 #if defined(__SSE2__)
+// Puts sixteen characters into their cells when none of them is below 32.
+bool putSixteen(const char* bytes, Cell* cells, __m128i attributes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    // v >= 32 exactly where max(v, 32) == v
     const __m128i space = _mm_set1_epi8(' ');
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, space), v)) != 0xFFFF) return false;
     const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_unpacklo_epi8(v, zero);
+    const __m128i high = _mm_unpackhi_epi8(v, zero);
+    auto* out = reinterpret_cast<__m128i*>(cells);
+    _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(low, zero), attributes));
+    _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(low, zero), attributes));
+    _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(high, zero), attributes));
+    _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(high, zero), attributes));
+    return true;
+}
+#endif
+
+// Puts the characters of [first, stop) into the cells from `cells` on, sixteen at a time
+// while none of them is below 32, and returns where it stopped: the caller goes on one by
+// one from there. Characters are most of what the programs write, once per record or cell.
+const char* putPlainRun(const char* first, const char* stop, Cell* cells, std::uint32_t colours) {
+    const char* run = first;
+#if defined(__SSE2__)
     const __m128i attributes = _mm_set1_epi32(static_cast<int>(colours));
-    while (stop - run >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
-        // bytes >= 32 exactly where max(bytes, 32) == bytes
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, space), bytes)) != 0xFFFF) break;
-        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
-        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-        auto* out = reinterpret_cast<__m128i*>(cell);
-        _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(low, zero), attributes));
-        _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(low, zero), attributes));
-        _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(high, zero), attributes));
-        _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(high, zero), attributes));
+    while (stop - run >= 16 && putSixteen(run, cells + (run - first), attributes))
         run += 16;
-        cell += 16;
-    }
+    // The last few, when no character below 32 stopped the loop: the sixteen that end at
+    // `stop`, some of them put a second time.
+    if (run < stop && stop - run < 16 && stop - first >= 16 &&
+        putSixteen(stop - 16, cells + (stop - 16 - first), attributes))
+        run = stop;
 #else
     (void)stop;
-    (void)cell;
+    (void)cells;
     (void)colours;
 #endif
     return run;
@@ -115,8 +126,7 @@ int Screen::putText(std::string_view text) {
         const char* const stop =
             next + std::min<std::ptrdiff_t>(kColumns - startColumn + 1, end - next);
         Cell* cell = &cells_[index(cursor_.row, startColumn)];
-        const char* run = next;
-        run = putPlainRun(run, stop, cell, colours);
+        const char* run = putPlainRun(next, stop, cell, colours);
         cell += run - next;
         while (run < stop && !isScreenControl(static_cast<unsigned char>(*run))) {
             const std::uint32_t word = static_cast<unsigned char>(*run++) | colours;

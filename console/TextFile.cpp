@@ -2,12 +2,17 @@
 // with every host failure raised, and the close that ends an output file with Ctrl-Z.
 #include "console/TextFile.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <utility>
 
@@ -27,6 +32,30 @@ constexpr std::array<bool, 256> kLineStops = [] {
     stops[0] = stops[kCarriageReturn] = stops[kLineFeed] = stops[TextFile::kEndOfFile] = true;
     return stops;
 }();
+
+// The length of the run of plain characters at the start of `bytes`, at most `limit`:
+// sixteen bytes are looked at at once, since lines are read by the million.
+std::size_t plainRun(const unsigned char* bytes, std::size_t limit) {
+    std::size_t length = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8(kCarriageReturn);
+    const __m128i lf = _mm_set1_epi8(kLineFeed);
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i eof = _mm_set1_epi8(static_cast<char>(TextFile::kEndOfFile));
+    while (limit - length >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, eof)));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return length + std::countr_zero(static_cast<unsigned>(mask));
+        length += 16;
+    }
+#endif
+    while (length < limit && !kLineStops[bytes[length]])
+        ++length;
+    return length;
+}
 
 int openRetrying(const char* path, int flags) {
     int fd;
@@ -140,9 +169,7 @@ void TextFile::readLine(std::string& line) {
         if (pos_ == end_ && !refill()) return;
         const unsigned char* run = buffer_.get() + pos_;
         const std::size_t limit = std::min(end_ - pos_, kMaxLine - line.size());
-        std::size_t length = 0;
-        while (length < limit && !kLineStops[run[length]])
-            ++length;
+        const std::size_t length = plainRun(run, limit);
         if (length > 0) {
             line.append(reinterpret_cast<const char*>(run), length);
             pos_ += length;
@@ -179,6 +206,20 @@ void TextFile::flush() {
     const std::size_t pending = end_;
     end_ = 0;
     if (const int error = writeAll(fd_, buffer_.get(), pending)) failWrite(error);
+    startWriteBack(pending);
+}
+
+// A large output is sent on its way to the disk while it is being written, so that the
+// sync at its close, which makes sure every byte is on the disk, has little left to wait
+// for. Starting the write-back never waits for it and never fails the file.
+void TextFile::startWriteBack(std::size_t written) {
+    constexpr off_t kWriteBackStep = 8 << 20;
+    written_ += static_cast<off_t>(written);
+    if (!regular_ || written_ - writtenBack_ < kWriteBackStep) return;
+#if defined(SYNC_FILE_RANGE_WRITE)
+    ::sync_file_range(fd_, writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+#endif
+    writtenBack_ = written_;
 }
 
 void TextFile::writeSlow(std::string_view text) {

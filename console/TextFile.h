@@ -111,6 +111,7 @@ class TextFile {
     void writeSlow(std::string_view text);
     void writeBlanks(std::size_t count);
     void flush();
+    void startWriteBack(std::size_t written);
     int finishOutput();
     [[noreturn]] void failWrite(int error);
     std::string where(const char* doing) const;
@@ -130,7 +131,10 @@ class TextFile {
     bool lookBack_ = false;
     bool physicalEnd_ = false;
     std::size_t column_ = 0;
-    int failure_ = 0;  // the code of a write failure already raised: nothing more goes out
+    int failure_ = 0;
+    off_t written_ = 0;      // bytes written to the host file
+    off_t writtenBack_ = 0;  // of those, the ones whose write-back has been started  // the code of
+                             // a write failure already raised: nothing more goes out
 };
 
 }  // namespace console

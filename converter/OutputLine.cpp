@@ -1,6 +1,7 @@
 // Cutting a record into its fields and writing them in the import format.
 #include "converter/OutputLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -63,40 +64,49 @@ bool numericValueIsZero(std::string_view text) {
 
 namespace {
 
+char* put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
 // The number text of a positive record number is a blank and its digits.
-void appendRecordNumber(std::string& line, std::int64_t recordNumber) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, recordNumber).ptr;
-    line += ' ';
-    if (recordNumber >= 0) line += ' ';
-    line.append(digits, end);
+char* putRecordNumber(char* out, std::int64_t recordNumber) {
+    *out++ = ' ';
+    if (recordNumber >= 0) *out++ = ' ';
+    return std::to_chars(out, out + 24, recordNumber).ptr;
 }
 
 }  // namespace
 
+// The line is put together in place: its length is bounded by the columns the fields
+// cover, two or three characters more for each field, and the record number.
 int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
                     std::int64_t recordNumber, std::string& line) {
+    const auto covered =
+        static_cast<std::size_t>(std::max(layout.fieldStart[layout.fieldCount] - 1, 0));
+    line.resize(covered + 3 * static_cast<std::size_t>(layout.fieldCount) + 32);
+    char* out = line.data();
     int zeroFills = 0;
-    line.clear();
     for (int k = 1; k <= layout.fieldCount; ++k) {
         if (layout.isOmitted[k]) continue;
         const std::string_view text = fieldPart(recordText, layout, k);
         if (!layout.isNumeric[k]) {
-            line += '"';
-            line += text;
-            line += '"';
+            *out++ = '"';
+            out = put(out, text);
+            *out++ = '"';
         } else if (!numericValueIsZero(text)) {
             // A number keeps its own characters, blanks and all, not its value.
-            line += ' ';
-            line += text;
-            line += ' ';
+            *out++ = ' ';
+            out = put(out, text);
+            *out++ = ' ';
         } else {
             // A zero (or no number at all) becomes a lone 0, so the columns stay in line.
-            line += " 0 ";
+            out = put(out, " 0 ");
             ++zeroFills;
         }
     }
-    if (numberLines) appendRecordNumber(line, recordNumber);
+    if (numberLines) out = putRecordNumber(out, recordNumber);
+    line.resize(static_cast<std::size_t>(out - line.data()));
     return zeroFills;
 }
 

@@ -3,9 +3,13 @@
 // built for rather than a virtual interface: each byte then costs no call.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lister {
 
@@ -13,12 +17,27 @@ inline constexpr int kEndOfListing = -1;  // no byte left, or a Ctrl-Z
 
 // A byte that is simply part of an item: anything but a comma, a carriage return or line
 // feed, a NUL and the other control bytes up to 13 (those take the careful path).
-inline bool isOrdinaryItemByte(int ch) { return ch > '\r' && ch != ','; }
+inline bool isOrdinaryItemByte(int ch) {
+    return ch > '\r' && ch != ',';
+}
 
-// The length of the run of ordinary bytes at the start of a text, at most max.
+// The length of the run of ordinary bytes at the start of a text, at most max; sixteen
+// bytes are looked at at once, since every byte of a listing passes here.
 inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t max) {
     const std::size_t limit = size < max ? size : max;
     std::size_t n = 0;
+#if defined(__SSE2__)
+    const __m128i fourteen = _mm_set1_epi8(14);
+    const __m128i comma = _mm_set1_epi8(',');
+    while (limit - n >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + n));
+        const __m128i ordinary = _mm_andnot_si128(_mm_cmpeq_epi8(v, comma),
+                                                  _mm_cmpeq_epi8(_mm_max_epu8(v, fourteen), v));
+        const unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(ordinary)) & 0xFFFFu;
+        if (stops != 0) return n + static_cast<std::size_t>(std::countr_zero(stops));
+        n += 16;
+    }
+#endif
     while (n < limit && isOrdinaryItemByte(static_cast<unsigned char>(bytes[n])))
         ++n;
     return n;
@@ -27,8 +46,8 @@ inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t 
 // take(): the next byte (0..255), or kEndOfListing at the end.
 // giveBack(): the byte just taken is taken again next (one byte, never the end).
 // atEnd(): true when no byte is left or the next one is a Ctrl-Z.
-// takeOrdinary(max): the ordinary item bytes (isOrdinaryItemByte) that come next, at most `max` of them,
-// taken at once; it may stop early (at the end of what the source holds at hand).
+// takeOrdinary(max): the ordinary item bytes (isOrdinaryItemByte) that come next, at most `max` of
+// them, taken at once; it may stop early (at the end of what the source holds at hand).
 template <class Source>
 concept ByteSource = requires(Source source) {
     { source.take() } -> std::same_as<int>;

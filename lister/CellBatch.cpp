@@ -15,6 +15,10 @@ int CellBatch::findRow(std::string_view label) const {
 }
 
 CellPlace CellBatch::storeCell(const CellItem& cell) {
+    return storeCell(CellView{cell.columnLetters, cell.rowLabel, cell.cellText});
+}
+
+CellPlace CellBatch::storeCell(const CellView& cell) {
     int slot = findRow(cell.rowLabel);
     const bool openedRow = slot == 0;
     if (openedRow) {

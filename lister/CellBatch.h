@@ -27,6 +27,7 @@ struct CellBatch {
     CellBatch() : cellTexts(kMaxCells + 1) {}
 
     CellPlace storeCell(const CellItem& cell);
+    CellPlace storeCell(const CellView& cell);
     // True once the batch holds one row more than a page takes, or more than 1000 cells.
     bool breakDue(int rowsPerPage) const;
     // Takes the cell stored last out of the coming printing; it stays counted.

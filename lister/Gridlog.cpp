@@ -60,11 +60,13 @@ void printCurrentBatch(console::Console& con, GridlogState& state) {
 
 void collectCells(console::Console& con, GridlogState& state,
                   ListingReader<ConsoleByteSource>& reader) {
-    CellItem cell;
+    CellView cell;
+    CellItem scratch;
     while (!reader.finished()) {
         const std::string& item = reader.nextItem();
         endRunOnEsc(con);
-        if (parseCellItem(item, cell)) showCellStored(con, state, state.batch.storeCell(cell));
+        if (parseCellItem(item, cell, scratch))
+            showCellStored(con, state, state.batch.storeCell(cell));
         if (state.batch.breakDue(state.settings.rowsPerPage)) {
             // The cell that made the batch full starts the next one.
             state.batch.setAsideLast();

@@ -237,3 +237,43 @@ TEST_F(RealFiles, CarriageReturnOnlyRecords) {
 }
 
 }  // namespace
+
+namespace {
+// The line rules one byte at a time, as a reference for the reader's faster scanning.
+Lines referenceLines(std::string_view bytes) {
+    Lines lines;
+    std::size_t i = 0;
+    auto atEnd = [&] { return i >= bytes.size() || bytes[i] == '\x1a'; };
+    while (!atEnd()) {
+        std::string line;
+        bool afterLoneLineFeed = false;
+        while (line.size() < 255 && !atEnd()) {
+            const char ch = bytes[i++];
+            if (ch == '\0') continue;
+            if (ch == '\r' && !afterLoneLineFeed) {
+                if (i < bytes.size() && bytes[i] == '\n') ++i;
+                break;
+            }
+            afterLoneLineFeed = ch == '\n';
+            line.push_back(ch);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+}  // namespace
+
+TEST(LineReading, LongMixedInputMatchesTheByteByByteRules) {
+    std::string bytes;
+    unsigned seed = 11;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = (seed >> 16) % 200;
+        bytes.push_back(pick < 3    ? "\r\n\0"[pick]
+                        : pick == 3 ? '\n'
+                                    : static_cast<char>('a' + pick % 26));
+    }
+    bytes += "\x1atrailing";
+    TestConsole t;
+    EXPECT_EQ(readAllLines(t, bytes), referenceLines(bytes));
+}

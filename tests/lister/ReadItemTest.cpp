@@ -94,4 +94,34 @@ TEST(ListingReader, HoldingTheItemJustTakenKeepsItsText) {
     EXPECT_EQ(reader.nextItem(), "B1:y");
 }
 
+// The same bytes taken one at a time: a source that never hands out a run.
+class OneByOneSource : public TextByteSource {
+  public:
+    using TextByteSource::TextByteSource;
+    std::string_view takeOrdinary(std::size_t) { return {}; }
+};
+
+TEST(ReadItem, RunsOfOrdinaryBytesGiveTheItemsOfTakingThemOneByOne) {
+    std::string bytes;
+    unsigned seed = 3;
+    for (int i = 0; i < 100000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = (seed >> 16) % 300;
+        bytes.push_back(pick < 8 ? ",\r\n\"\0\t: "[pick] : static_cast<char>(' ' + pick % 95));
+    }
+    TextByteSource fast(bytes);
+    OneByOneSource slow(bytes);
+    std::string a;
+    std::string b;
+    int items = 0;
+    while (!fast.atEnd() || !slow.atEnd()) {
+        ASSERT_EQ(fast.atEnd(), slow.atEnd()) << "after item " << items;
+        readItem(fast, a);
+        readItem(slow, b);
+        ASSERT_EQ(a, b) << "item " << items;
+        ++items;
+    }
+    EXPECT_GT(items, 100);
+}
+
 }  // namespace
