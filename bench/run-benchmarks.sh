@@ -56,7 +56,7 @@ wait_for_end() {
     exit 1
 }
 keys() { tmux -L "$sock" send-keys "$@"; }
-repeat() { local n=$1 key=$2; for _ in $(seq 1 "$n"); do printf '%s ' "$key"; done; }
+repeat_text() { local n=$1 text=$2; for _ in $(seq 1 "$n"); do printf '%s' "$text"; done; }
 
 # SLICEUP: five fields marked on the template, types as classified, numbered lines.
 run_sliceup() {
@@ -64,11 +64,11 @@ run_sliceup() {
     start_in_tmux "$dir" "$build/converter/sliceup"
     wait_for_text "Which disk"
     # Caps Lock is on in SLICEUP: plain (lower-case) letter keys arrive as capitals. The
-    # marking gives fields 1-20, 21-30, 31-50, 51-60 and 61-80.
-    # shellcheck disable=SC2046
-    keys a big.txt Enter b big.prn Enter \
-        $(repeat 20 Right) + $(repeat 9 Right) + $(repeat 19 Right) + $(repeat 9 Right) + Enter \
-        Enter y y
+    # marking gives fields 1-20, 21-30, 31-50, 51-60 and 61-80. The keys go in one write,
+    # as the terminal sends them (Right is ESC [ C, Enter is CR), so that typing them
+    # takes the harness no longer than it takes a fast typist's terminal.
+    local right=$'\e[C'
+    tmux -L "$sock" send-keys -l "abig.txt"$'\r'"bbig.prn"$'\r'"$(repeat_text 20 "$right")+$(repeat_text 9 "$right")+$(repeat_text 19 "$right")+$(repeat_text 9 "$right")+"$'\r\r'"yy"
     wait_for_end "$dir"
 }
 
@@ -77,7 +77,7 @@ run_gridlog() {
     local dir=$1
     start_in_tmux "$dir" "$build/lister/gridlog"
     wait_for_text "Cell width"
-    keys Enter Enter Enter big Enter
+    tmux -L "$sock" send-keys -l $'\r\r\r'"big"$'\r'
     wait_for_end "$dir"
 }
 

@@ -38,13 +38,17 @@ bool numericValueIsZero(std::string_view text) {
     constexpr int kFewDigits = 30;
     bool sign = false;
     bool point = false;
-    bool nonZeroDigit = false;
+    unsigned nonZeroDigits = 0;
     int digits = 0;
     std::size_t i = 0;
+    // Numbers in fixed columns mostly stand right-aligned behind blanks.
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch >= '0' && ch <= '9') {
-            nonZeroDigit = nonZeroDigit || ch != '0';
+        const auto ch = static_cast<unsigned char>(text[i]);
+        const unsigned digit = ch - static_cast<unsigned>('0');
+        if (digit <= 9) {
+            nonZeroDigits |= digit;
             ++digits;
         } else if (ch == ' ' || ch == '\t' || ch == '\n') {
             continue;
@@ -59,7 +63,7 @@ bool numericValueIsZero(std::string_view text) {
     const char stop = i < text.size() ? static_cast<char>(text[i] | 0x20) : '\0';
     if (stop == 'e' || stop == 'd' || stop == '&' || digits > kFewDigits)
         return console::numericValue(text) == 0;
-    return !nonZeroDigit;
+    return nonZeroDigits == 0;
 }
 
 namespace {
