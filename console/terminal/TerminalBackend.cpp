@@ -123,7 +123,12 @@ std::string TerminalBackend::pollKey() {
     return keys_.take(KeyReader::Clock::now()).value_or(std::string());
 }
 
+// A key typed ahead is taken without showing the screen first: the program does not wait,
+// and the screen is shown as it is whenever it does (and at the bounded rate meanwhile).
 void TerminalBackend::waitForKey(const Screen& screen) {
+    pollsUntilClock_ = 1;  // the next poll reads what is waiting
+    readWaiting();
+    if (keys_.ready(KeyReader::Clock::now())) return;
     present(screen);
     for (;;) {
         readWaiting();
