@@ -6,7 +6,7 @@
 
 #include "console/KeyEvent.h"
 #include "console/memory/KeyScript.h"
-#include "console/terminal/Cp437.h"
+#include "console/CodePage437.h"
 
 namespace console {
 

@@ -10,18 +10,10 @@
 #include "tests/support/TestConsole.h"
 
 using namespace console;
+using testing_support::codeOf;
 using testing_support::TestConsole;
 
 namespace {
-
-int codeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ConsoleError& e) {
-        return e.code();
-    }
-    return 0;
-}
 
 void makeFiles(TestConsole& t, const std::vector<std::string>& names) {
     for (const auto& name : names)

@@ -10,18 +10,10 @@
 
 using namespace console;
 using testing_support::TempDir;
+using testing_support::codeOf;
 using testing_support::TestConsole;
 
 namespace {
-
-int codeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ConsoleError& e) {
-        return e.code();
-    }
-    return 0;
-}
 
 TEST(DriveSet, DriveFoldersInEitherCaseThePreferredOneUpperCase) {
     TempDir dir;

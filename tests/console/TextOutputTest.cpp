@@ -9,18 +9,10 @@
 #include "tests/support/TestConsole.h"
 
 using namespace console;
+using testing_support::codeOf;
 using testing_support::TestConsole;
 
 namespace {
-
-int codeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ConsoleError& e) {
-        return e.code();
-    }
-    return 0;
-}
 
 // Writes to a fresh output file and returns its bytes after closeAll.
 std::string written(const std::function<void(TestConsole&)>& body) {

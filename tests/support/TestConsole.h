@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -52,6 +53,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The code of the console error an action raises, 0 when it raises none.
+inline int codeOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const console::ConsoleError& e) {
+        return e.code();
+    }
+    return 0;
+}
 
 struct TestConsole {
     explicit TestConsole(std::string_view keys = {}, bool graphics = true)

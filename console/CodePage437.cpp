@@ -1,5 +1,5 @@
 // Tables of the PC character set: its Unicode glyphs and its ASCII look-alikes.
-#include "console/terminal/Cp437.h"
+#include "console/CodePage437.h"
 
 namespace console {
 
