@@ -5,7 +5,7 @@ build=$1 source=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
-for f in bin/sliceup bin/gridlog share/man/man1/sliceup.1 share/man/man1/gridlog.1; do
+for f in bin/sliceup bin/gridlog bin/lptpdf share/man/man1/sliceup.1 share/man/man1/gridlog.1 share/man/man1/lptpdf.1; do
   [ -e "$prefix/$f" ] || { echo "FAIL: $f not installed"; exit 1; }
 done
 "$prefix/bin/sliceup" --version >/dev/null || { echo "FAIL: installed sliceup does not run"; exit 1; }
