@@ -14,4 +14,10 @@ for page in "$source"/man/*.1; do
     grep -q "^\.SH $section" "$page" || { echo "FAIL: $page has no $section"; exit 1; }
   done
 done
+if command -v groff >/dev/null; then
+  for page in "$source"/man/*.1; do
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || { echo "FAIL: $page: $warnings"; exit 1; }
+  done
+fi
 echo "ok"
