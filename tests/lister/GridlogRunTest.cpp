@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "console/memory/MemoryBackend.h"
 #include "lister/ColumnNames.h"
@@ -74,6 +75,52 @@ TEST(GridlogRun, TheTitleAndTheQuestions) {
     EXPECT_EQ(t.row(6), "    Cell width for print-out 5-100 (15)....?");
     EXPECT_EQ(t.row(7), "    Page width for print-out (132).........? 3");
     EXPECT_EQ(t.row(8), "    Rows per page for printout (40)........? -1");
+}
+
+// A refused entry is asked again on the lines below it without the question text, so the
+// later questions move down; the name question still stands on row 15.
+TEST(GridlogRun, RefusedAnswersAreAskedAgainBelowAndMoveTheLaterQuestionsDown) {
+    const std::string answers = "12x<Enter>7<Enter>40000<Enter>20<Enter><Enter>a,b<Enter>";
+    const std::vector<std::string> rows = {
+        "    Cell width for print-out 5-100 (15)....? 12x",
+        "?Redo from start",
+        "? 7",
+        "    Page width for print-out (132).........? 40000",
+        "Overflow",
+        "?Redo from start",
+        "? 20",
+        "    Rows per page for printout (40)........?",
+    };
+    TestConsole asked(answers);
+    asked.dir.write("B/LIST.PRN", "A1: x\r\n");
+    EXPECT_THROW(lister::runGridlog(asked.con), console::KeysExhausted);  // waits for the name
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(asked.row(6 + static_cast<int>(i)), rows[i]) << "row " << 6 + i;
+    EXPECT_EQ(asked.row(15), "    Name of lotus file (b:........prn).....? a,b");
+    EXPECT_EQ(asked.row(16), "?Redo from start");
+    EXPECT_EQ(asked.row(17), "?");
+    EXPECT_EQ(asked.row(20), "LIST    .PRN");
+
+    // The answers typed on the "? " lines are used: cell width 7 on a page of 20 gives one
+    // column per slice (two slices for column A), whose heading at position 7 is covered by
+    // "Col[width]" but for its "]".
+    GridlogRun t("A1: x\r\n", answers + "LIST<Enter>");
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.count("\r\n" + std::string(14, ' ') + "Col[width]]" + std::string(9, ' ') + "\r\n"),
+              2);
+    EXPECT_EQ(t.count(std::string(18, ' ') + "1 : x" + std::string(11, ' ') + "\r\n"), 1);
+}
+
+// Without the graphics screen the title text is written and the frame's first point fails.
+TEST(GridlogRun, ADisplayWithoutGraphicsEndsTheRunAtTheTitleFrame) {
+    TestConsole t(std::string(kDefaults) + "LIST<Enter>", false);
+    t.dir.write("B/LIST.PRN", "A1: x\r\n");
+    EXPECT_NE(t.con.run([&] { lister::runGridlog(t.con); }), 0);
+    EXPECT_EQ(t.backend.report().rfind("Illegal function call", 0), 0u) << t.backend.report();
+    EXPECT_EQ(t.row(2), "    GRIDLOG: version 1.0");
+    EXPECT_EQ(t.row(3), "    A program to list a 123 documentation file as cells");
+    EXPECT_EQ(t.row(6).find("Cell width"), std::string::npos);  // nothing was asked
+    EXPECT_EQ(t.printer.bytes(), "");
 }
 
 TEST(GridlogRun, TheStartUpScreenUpToTheNameQuestion) {
