@@ -26,7 +26,15 @@ void readQuoted(Source& source, std::string& item) {
     int ch;
     while ((ch = source.take()) != kEndOfListing && ch != '"') {
         item.push_back(static_cast<char>(ch));
-        if (item.size() == kMaxItemLength) return;  // the rest begins the next item
+        if (item.size() == kMaxItemLength) {
+            // The rest begins the next item; but a closing quote right here closes this
+            // one, or it would open a quoted item that swallows the listing up to the next
+            // quote, cells and all.
+            ch = source.take();
+            if (ch == '"') break;
+            if (ch != kEndOfListing) source.giveBack();
+            return;
+        }
     }
     if (ch == kEndOfListing) return;
     do

@@ -54,6 +54,11 @@ const ItemCase kCases[] = {
     {"the 255 limit holds in quotes",
      "\"" + k300 + "\"\r\n",
      {std::string(255, 'x'), std::string(45, 'x') + "\""}},
+    // A closing quote right after the 255th character still closes the item, so that it
+    // does not open a new quoted item that would take in the cells after it.
+    {"a quoted item of exactly 255 characters",
+     "\"" + std::string(255, 'q') + "\"\r\nA1:z\r\nB1:w\r\n",
+     {std::string(255, 'q'), "A1:z", "B1:w"}},
     {"a Ctrl-Z ends the listing",
      "A1:x\r\n\x1a"
      "B1:y\r\n",
