@@ -38,7 +38,8 @@ void showTitle(console::Console& con) {
 
 // One key is taken per poll: Esc ends the run, any other key is dropped.
 void endRunOnEsc(console::Console& con) {
-    if (console::keyEventFrom(con.pollKey()).code == console::key::Esc) con.endRun();
+    const std::string key = con.pollKey();
+    if (!key.empty() && console::keyEventFrom(key).code == console::key::Esc) con.endRun();
 }
 
 void openListing(console::Console& con, GridlogState& state) {

@@ -10,12 +10,25 @@
 
 namespace lister {
 
+// The status line of the progress screen as it was last written: a cell that changes only
+// the cell count then rewrites only the count, the rest of the line standing on the screen
+// already.
+struct StatusLine {
+    char text[128] = {};
+    std::size_t prefixLength = 0;  // up to and with " cells.."
+    long page = -1;
+    int rowSlot = -1;
+    int widestColumn = -1;
+    bool onScreen = false;  // false after the screen was drawn afresh
+};
+
 struct GridlogState {
     ListerSettings settings;
     std::string listingName;
     int batchesPrinted = 0;
     CellBatch batch;
     ColumnNames columnNames;
+    StatusLine status;
 };
 
 }  // namespace lister

@@ -7,8 +7,9 @@
 
 namespace lister {
 
-void showProgressScreen(console::Console& con, const GridlogState& state) {
+void showProgressScreen(console::Console& con, GridlogState& state) {
     con.clearScreen();
+    state.status.onScreen = false;
     // Ending the line on row 25 scrolls the (empty) rows 1 to 24 and leaves row 25 as it is.
     con.moveCursor(25, 5);
     con.writeItem("Press [esc] to terminate run", console::After::EndLine);
@@ -47,30 +48,59 @@ char* putNumberItem(char* out, long value) {
 
 }  // namespace
 
-// This runs once per cell, so the line is put together in place. Its items are written one
-// by one only when the whole line does not fit behind column 35, since then they wrap one
-// by one as items do; otherwise a single write puts the same characters in the same cells.
-void showCellStored(console::Console& con, const GridlogState& state, CellPlace place) {
-    con.plotPoint(5 * place.columnIndex + 33, 2 * place.rowSlot + 49);
-    con.moveCursor(kStatusRow, kStatusColumn);
+namespace {
 
-    char line[128];
-    char* end = put(line, "Page..");
-    end = putNumberItem(end, state.batchesPrinted + 1L);
+// The line up to and with " cells..", for the page, row slot and widest column it shows.
+void buildStatusPrefix(StatusLine& status, long page, int rowSlot, int widestColumn) {
+    char* end = put(status.text, "Page..");
+    end = putNumberItem(end, page);
     end = put(end, " Rows..");
-    end = putNumberItem(end, place.rowSlot);
+    end = putNumberItem(end, rowSlot);
     end = put(end, " Cols..");
-    end = putNumberItem(end, state.batch.widestColumn);
+    end = putNumberItem(end, widestColumn);
     end = put(end, " cells..");
-    end = putNumberItem(end, state.batch.cellCount);
-    const std::string_view text(line, static_cast<std::size_t>(end - line));
+    status.prefixLength = static_cast<std::size_t>(end - status.text);
+    status.page = page;
+    status.rowSlot = rowSlot;
+    status.widestColumn = widestColumn;
+}
 
-    if (kStatusColumn + static_cast<int>(text.size()) - 1 <= console::kColumns) {
-        con.writeItem(text, console::After::EndLine);
+}  // namespace
+
+// This runs once per cell, so the line is put together in place, and only the count is
+// written again when the rest of the line is what the screen already shows. The items are
+// written one by one only when the whole line does not fit behind column 35, since then
+// they wrap one by one as items do; otherwise a single write puts the same characters in
+// the same cells.
+void showCellStored(console::Console& con, GridlogState& state, CellPlace place) {
+    con.plotPoint(5 * place.columnIndex + 33, 2 * place.rowSlot + 49);
+
+    StatusLine& status = state.status;
+    const long page = state.batchesPrinted + 1L;
+    const bool prefixShown = status.onScreen && status.page == page &&
+                             status.rowSlot == place.rowSlot &&
+                             status.widestColumn == state.batch.widestColumn;
+    if (!prefixShown) buildStatusPrefix(status, page, place.rowSlot, state.batch.widestColumn);
+    char* const count = status.text + status.prefixLength;
+    const char* const end = putNumberItem(count, state.batch.cellCount);
+    const auto length = static_cast<std::size_t>(end - status.text);
+
+    if (kStatusColumn + static_cast<int>(length) - 1 <= console::kColumns) {
+        if (prefixShown) {
+            con.moveCursor(kStatusRow, kStatusColumn + static_cast<int>(status.prefixLength));
+            con.writeItem(std::string_view(count, static_cast<std::size_t>(end - count)),
+                          console::After::EndLine);
+        } else {
+            con.moveCursor(kStatusRow, kStatusColumn);
+            con.writeItem(std::string_view(status.text, length), console::After::EndLine);
+        }
+        status.onScreen = true;
         return;
     }
+    status.onScreen = false;
+    con.moveCursor(kStatusRow, kStatusColumn);
     con.writeItem("Page..");
-    con.writeNumber(state.batchesPrinted + 1L);
+    con.writeNumber(page);
     con.writeItem(" Rows..");
     con.writeNumber(place.rowSlot);
     con.writeItem(" Cols..");

@@ -8,7 +8,7 @@
 
 namespace lister {
 
-void showProgressScreen(console::Console& con, const GridlogState& state);
-void showCellStored(console::Console& con, const GridlogState& state, CellPlace place);
+void showProgressScreen(console::Console& con, GridlogState& state);
+void showCellStored(console::Console& con, GridlogState& state, CellPlace place);
 
 }  // namespace lister

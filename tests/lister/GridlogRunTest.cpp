@@ -375,3 +375,23 @@ TEST(GridlogRun, NoListingOnDriveBEndsTheRunBeforeTheNameIsAsked) {
 }
 
 }  // namespace
+
+// Cell after cell the status line reads as if written whole each time, while rows and
+// columns change and the count gains digits.
+TEST(GridlogRun, TheStatusLineFollowsEveryStoredCell) {
+    TestConsole t;
+    auto state = std::make_unique<lister::GridlogState>();
+    t.con.setGraphicsScreen();
+    lister::showProgressScreen(t.con, *state);
+    const char* addresses[] = {"A1", "B1", "C1", "A2", "Z2", "B3", "A3", "C3", "D3", "E3", "F3", "AB4"};
+    for (const char* address : addresses) {
+        const auto cell = lister::parseCellItem(std::string(address) + ": x");
+        const auto place = state->batch.storeCell(*cell);
+        lister::showCellStored(t.con, *state, place);
+        const std::string expected = "Page.. 1  Rows.. " + std::to_string(place.rowSlot) +
+                                     "  Cols.. " + std::to_string(state->batch.widestColumn) +
+                                     "  cells.. " + std::to_string(state->batch.cellCount);
+        EXPECT_EQ(t.row(1).substr(34), expected) << address;
+        EXPECT_EQ(t.con.cursorRow(), 2);
+    }
+}
