@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "console/memory/MemoryBackend.h"
@@ -153,4 +154,39 @@ TEST(Conversion, ARealFileListConvertsLineForLine) {
     EXPECT_EQ(t.row(13).substr(0, 27), " 33 quotation marks from A:");
     EXPECT_EQ(t.row(14), " " + std::to_string(zeros) +
                              " fields were filled with zeros to preserve column spacing.");
+}
+
+TEST(Conversion, OnlyTheCodeOfTheAnswerAsksForNumbering) {
+    // An extended key whose scan code is that of Y counts as Yes; Enter is a No.
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Ext+89>", "\"APPLE   \"   12.5 \"XYZ\"   7   1\r\n"},
+        {"<Enter>", "\"APPLE   \"   12.5 \"XYZ\"   7 \r\n"},
+    };
+    for (const auto& [answer, firstLine] : cases) {
+        SliceupHarness t;
+        writeFruitDrives(t.dir);
+        EXPECT_FALSE(t.run(kToFruitTemplate + fruitMarking() + "<Enter>" + answer)) << answer;
+        const std::string output = t.dir.read("B/FRUIT.PRN");
+        EXPECT_EQ(output.substr(0, output.find('\n') + 1), firstLine) << answer;
+    }
+}
+
+TEST(Conversion, AFullOutputDisk) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    SliceupHarness t;
+    writeFruitDrives(t.dir);
+    // Every write to this output file fails as on a full disk.
+    std::filesystem::create_symlink("/dev/full", t.dir.path() / "B/FULL.PRN");
+    const std::string keys = "afruit.txt<Enter>bfull.prn<Enter>" + fruitMarking() + "<Enter>n";
+    EXPECT_FALSE(t.run(keys));
+    EXPECT_EQ(t.row(20), "Your output disk is full.  Try another one.");
+    EXPECT_EQ(t.row(21), "  (For reference, error 61 occurred in line 660 of the source program.)");
+    EXPECT_EQ(t.row(23), "Press a key to continue...");
+    EXPECT_EQ(t.row(25).substr(44), "        Output file: B:FULL.PRN");
+    // Any key: the input screen, not the exit question.
+    SliceupHarness next;
+    writeFruitDrives(next.dir);
+    std::filesystem::create_symlink("/dev/full", next.dir.path() / "B/FULL.PRN");
+    EXPECT_FALSE(next.run(keys + "x"));
+    EXPECT_EQ(next.row(3), "         Which disk (A-D) has your INPUT file?");
 }

@@ -176,3 +176,18 @@ TEST(TemplateScreen, ATemplateNumberBeyondTheRange) {
     EXPECT_EQ(t.row(20), "");
     EXPECT_EQ(t.row(21), "  (For reference, error 6 occurred in line 450 of the source program.)");
 }
+
+TEST(TemplateScreen, AWideTemplateRunsOverTheRowsBelow) {
+    SliceupHarness t;
+    const std::string wide(100, 'W');
+    t.dir.write("A/WIDE.TXT", "AB" + wide.substr(2) + "\r\nSHORT\r\n");
+    t.dir.write("B/KEEP.TXT", "x");
+    EXPECT_FALSE(t.run("awide.txt<Enter>b<Enter><Right><Right>+"));
+    // The marker line goes on in row 4; the 100 blanks written before the accepted field
+    // blank row 6 and the first 20 columns of the count line in row 7.
+    EXPECT_EQ(t.row(3), "aab" + wide.substr(3, 77));
+    EXPECT_EQ(t.row(4), wide.substr(0, 20));
+    EXPECT_EQ(t.row(6), "AB");
+    EXPECT_EQ(t.row(7), std::string(20, ' ') + "found in A:WIDE.TXT?  IS THIS THE RIGHT FILE?");
+    EXPECT_EQ(t.colourAt(6, 1), 10);
+}
