@@ -159,11 +159,15 @@ void Console::failRun(const ConsoleError& error) {
     screen_.newLine();
     writeItem(report, After::EndLine);
     report_ = report;
+    // The run is ending with a report already; a second failure adds nothing to it, but
+    // the printer still gets its pages when only a file fails to close.
     try {
         files_.closeAll();
+    } catch (const ConsoleError&) {
+    }
+    try {
         printer_.flush();
     } catch (const ConsoleError&) {
-        // The run is ending with a report already; a second failure adds nothing to it.
     }
     throw EndOfRun{1};
 }
