@@ -158,6 +158,7 @@ void Console::failRun(const ConsoleError& error) {
     report += ")";
     screen_.newLine();
     writeItem(report, After::EndLine);
+    screen_.newLine();  // and the line end with which every run ends
     report_ = report;
     // The run is ending with a report already; a second failure adds nothing to it, but
     // the printer still gets its pages when only a file fails to close.
