@@ -2,17 +2,20 @@
 // significant digits, in fixed form or with an E (single) or D (double) exponent.
 #include "console/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace console {
 
 std::string numberText(std::int64_t value) {
     std::string text = value < 0 ? "-" : " ";
-    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                     : static_cast<std::uint64_t>(value);
+    const auto magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     text += std::to_string(magnitude);
     return text;
 }
@@ -37,7 +40,8 @@ Digits roundedDigits(double magnitude, int precision) {
     result.digits.resize(precision);
     if (roundUp) {
         int i = precision - 1;
-        while (i >= 0 && result.digits[i] == '9') result.digits[i--] = '0';
+        while (i >= 0 && result.digits[i] == '9')
+            result.digits[i--] = '0';
         if (i < 0) {
             result.digits.insert(result.digits.begin(), '1');
             result.digits.pop_back();
@@ -51,10 +55,34 @@ Digits roundedDigits(double magnitude, int precision) {
     return result;
 }
 
+// The fewest digits that read back as the same double, when there are at most
+// `precision` of them. A value read from a text such as 99.99 then shows as typed, not
+// with the binary noise of its last bits: the interpreter's own double held a few more
+// bits, so its 16 digits never showed that noise.
+std::optional<Digits> shortestDigits(double magnitude, int precision) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const auto e = text.find('e');
+    Digits result;
+    for (char ch : text.substr(0, e))
+        if (ch != '.') result.digits.push_back(ch);
+    if (static_cast<int>(result.digits.size()) > precision) return std::nullopt;
+    const char* exponent = text.data() + e + 1;
+    if (*exponent == '+') ++exponent;
+    std::from_chars(exponent, end, result.exponent);
+    const auto last = result.digits.find_last_not_of('0');
+    result.digits.erase(last == std::string::npos ? 1 : last + 1);
+    return result;
+}
+
 std::string floatText(double value, int precision, char exponentLetter) {
     if (value == 0 || !std::isfinite(value)) return " 0";
     std::string text = value < 0 ? "-" : " ";
-    const Digits d = roundedDigits(std::fabs(value), precision);
+    const auto shortest =
+        exponentLetter == 'D' ? shortestDigits(std::fabs(value), precision) : std::nullopt;
+    const Digits d = shortest ? *shortest : roundedDigits(std::fabs(value), precision);
     const int n = static_cast<int>(d.digits.size());
     const int before = d.exponent + 1;  // digits before the decimal point
     if (before <= precision && n - before <= precision) {
@@ -83,6 +111,8 @@ std::string numberTextSingle(double value) {
     return floatText(static_cast<double>(static_cast<float>(value)), 7, 'E');
 }
 
-std::string numberTextDouble(double value) { return floatText(value, 16, 'D'); }
+std::string numberTextDouble(double value) {
+    return floatText(value, 16, 'D');
+}
 
 }  // namespace console

@@ -36,7 +36,7 @@ void drawField(Session& session, int k) {
     }
     con.setColours(colour);
     con.writeItem(std::string{fieldLetter(k), ' '});
-    con.writeNumber(console::Number::single(console::numericValue(text)), After::Zone);
+    con.writeNumber(console::Number::real8(console::numericValue(text)), After::Zone);
     con.writeItem(text, After::EndLine);
     con.setColours(7, 0);
 }

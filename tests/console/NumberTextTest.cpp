@@ -51,6 +51,12 @@ TEST(NumberText, DoublePrecision) {
         {1e-17, " 1D-17"},
         {2.0 / 3.0, " .6666666666666666"},
         {1e-16, " .0000000000000001"},
+        // Values read from texts show as they were typed, without binary noise.
+        {99.99, " 99.99"},
+        {0.07, " .07"},
+        {1.37, " 1.37"},
+        {123456789, " 123456789"},
+        {0.1 + 0.2, " .3"},  // 17 digits read back: rounded to 16, trailing zeros dropped
     };
     for (const auto& c : cases) EXPECT_EQ(numberTextDouble(c.value), c.text) << c.value;
 }

@@ -157,3 +157,17 @@ TEST(FieldTypeScreen, FieldNumbersOfCodes) {
     EXPECT_GT(converter::fieldNumberOfCode('['), 26);
     EXPECT_GT(converter::fieldNumberOfCode(123), 26);
 }
+
+// Values are shown in double precision, as read: all the digits of a long number, and a
+// decimal fraction as it was typed.
+TEST(FieldTypeScreen, ValuesShowAsTheTemplateHoldsThem) {
+    SliceupHarness t;
+    t.dir.write("A/VALUES.TXT", "0123456789 99.99\r\n");
+    t.dir.write("B/KEEP.TXT", "x");
+    std::string tenRights;
+    for (int i = 0; i < 10; ++i)
+        tenRights += "<Right>";
+    EXPECT_FALSE(t.run("avalues.txt<Enter>bvalues.prn<Enter>" + tenRights + "+<Enter>"));
+    EXPECT_EQ(t.row(5), fieldLine('a', " 123456789", "0123456789"));
+    EXPECT_EQ(t.row(6), fieldLine('b', " 99.99", " 99.99"));
+}
