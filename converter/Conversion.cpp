@@ -2,6 +2,10 @@
 // reused from record to record, so a file of any length converts in constant memory.
 #include "converter/Conversion.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 #include "converter/OutputLine.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
@@ -24,11 +28,24 @@ void openFiles(Session& session) {
     });
 }
 
+// The label and the record number as a number item (sign blank, digits, one blank). From
+// column 20 both always fit on row 3, so writing them as one text puts the same characters
+// in the same cells as writing them as two items; it runs once per record.
+std::string_view progressText(std::int64_t recordCount, char (&text)[64]) {
+    constexpr std::string_view kLabel = "PROCESSING RECORD NUMBER: ";
+    char* end = std::copy(kLabel.begin(), kLabel.end(), text);
+    *end++ = recordCount < 0 ? '-' : ' ';
+    end = std::to_chars(end, text + sizeof text - 1, recordCount < 0 ? -recordCount : recordCount)
+              .ptr;
+    *end++ = ' ';
+    return {text, static_cast<std::size_t>(end - text)};
+}
+
 void showProgress(Session& session) {
     console::Console& con = session.con;
     const ConverterState& st = session.state;
-    con.writeItem("PROCESSING RECORD NUMBER: ");
-    con.writeNumber(st.recordCount, After::EndLine);
+    char text[64];
+    con.writeItem(progressText(st.recordCount, text), After::EndLine);
     con.moveCursor(5, 1);
     con.writeItem(st.outputLine, After::EndLine);
 }
