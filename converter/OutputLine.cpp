@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "console/NumericValue.h"
 
@@ -30,11 +34,45 @@ int replaceQuotes(std::string& text) {
     return replaced;
 }
 
+namespace {
+
+// The usual numeric field, at most 16 characters of blanks, digits and at most one point,
+// is told at once: it is zero exactly when it holds no digit from 1 to 9. Nothing when the
+// field is anything else.
+std::optional<bool> plainFieldIsZero(std::string_view text) {
+#if defined(__SSE2__)
+    if (text.size() > 16) return std::nullopt;
+    char bytes[16];
+    std::memset(bytes, ' ', sizeof bytes);
+    std::memcpy(bytes, text.data(), text.size());
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    // Digits 0..9 are the bytes whose distance from '0' is at most 9 (unsigned).
+    const __m128i fromZero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
+    const __m128i blank = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+    const __m128i point = _mm_cmpeq_epi8(v, _mm_set1_epi8('.'));
+    const __m128i zero = _mm_cmpeq_epi8(v, _mm_set1_epi8('0'));
+    const unsigned known =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(digit, blank), point)));
+    const unsigned points = static_cast<unsigned>(_mm_movemask_epi8(point));
+    if (known != 0xFFFFu || (points & (points - 1)) != 0) return std::nullopt;
+    const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
+    const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(zero));
+    return (digits & ~zeros) == 0;
+#else
+    (void)text;
+    return std::nullopt;
+#endif
+}
+
+}  // namespace
+
 // A sign, then digits with at most one point, blanks, tabs and line feeds ignored: with
 // no exponent after them and few enough digits that the value can neither overflow nor
 // vanish, the value is 0 exactly when no digit is. Anything else (an exponent, &H or &O,
 // a long run of digits) is left to numericValue.
 bool numericValueIsZero(std::string_view text) {
+    if (const auto plain = plainFieldIsZero(text)) return *plain;
     constexpr int kFewDigits = 30;
     bool sign = false;
     bool point = false;
