@@ -16,15 +16,6 @@ trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
 now() { date +%s%N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# The median elapsed nanoseconds of `repeat` runs of a command.
-timed() {
-    local i s
-    for i in $(seq 1 "$repeat"); do
-        s=$(now)
-        "$@"
-        echo $(( $(now) - s ))
-    done | median
-}
 seconds() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
@@ -101,8 +92,14 @@ if want conversion; then
 echo "== conversion: $records records of 80 columns"
 conv="$work/conv"
 prepare_records "$conv" "$records"
-sliceup_ns=$(for i in $(seq 1 "$repeat"); do run_sliceup "$conv"; cat "$conv/elapsed"; done | median)
-mawk_ns=$(timed sh -c "mawk -f '$root/bench/convert.awk' '$conv/A/BIG.TXT' > '$conv/mawk.prn'")
+# The two take turns, so that a machine whose speed drifts slows both alike.
+: > "$work/sliceup.ns"; : > "$work/mawk.ns"
+for i in $(seq 1 "$repeat"); do
+    run_sliceup "$conv"; cat "$conv/elapsed" >> "$work/sliceup.ns"
+    s=$(now); mawk -f "$root/bench/convert.awk" "$conv/A/BIG.TXT" > "$conv/mawk.prn"; echo $(( $(now) - s )) >> "$work/mawk.ns"
+done
+sliceup_ns=$(median < "$work/sliceup.ns")
+mawk_ns=$(median < "$work/mawk.ns")
 if cmp -s "$conv/B/BIG.PRN" "$conv/mawk.prn"; then same=identical; else same=DIFFERENT; fi
 echo "sliceup $(seconds "$sliceup_ns") s, mawk $(seconds "$mawk_ns") s, outputs $same"
 echo "ratio sliceup/mawk: $(ratio "$sliceup_ns" "$mawk_ns")  (target at most 0.25)"
@@ -114,8 +111,13 @@ if want listing; then
 echo "== listing: $((cells_rows * 50)) cells ($cells_rows rows x 50 columns)"
 list="$work/list"
 prepare_listing "$list" "$cells_rows"
-gridlog_ns=$(for i in $(seq 1 "$repeat"); do rm -f "$list/lpt1.out"; run_gridlog "$list"; cat "$list/elapsed"; done | median)
-split_ns=$(timed sh -c "mawk -f '$root/bench/split.awk' '$list/B/BIG.PRN' > /dev/null")
+: > "$work/gridlog.ns"; : > "$work/split.ns"
+for i in $(seq 1 "$repeat"); do
+    rm -f "$list/lpt1.out"; run_gridlog "$list"; cat "$list/elapsed" >> "$work/gridlog.ns"
+    s=$(now); mawk -f "$root/bench/split.awk" "$list/B/BIG.PRN" > /dev/null; echo $(( $(now) - s )) >> "$work/split.ns"
+done
+gridlog_ns=$(median < "$work/gridlog.ns")
+split_ns=$(median < "$work/split.ns")
 echo "gridlog $(seconds "$gridlog_ns") s, mawk split $(seconds "$split_ns") s, printer file $(wc -c < "$list/lpt1.out") bytes"
 echo "ratio gridlog/mawk-split: $(ratio "$gridlog_ns" "$split_ns")  (target at most 1.0)"
 gridlog_rss_1=$(cat "$list/rss")
