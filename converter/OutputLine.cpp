@@ -2,6 +2,7 @@
 #include "converter/OutputLine.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -24,12 +25,31 @@ std::string_view fieldPart(std::string_view record, const FieldLayout& layout, i
     return textPart(record, start, layout.fieldStart[k] - start);
 }
 
+// Every record passes here: sixteen characters are looked at, and their quotes replaced,
+// at once.
 int replaceQuotes(std::string& text) {
     int replaced = 0;
-    char* const end = text.data() + text.size();
-    for (char* at = text.data(); (at = static_cast<char*>(std::memchr(at, '"', end - at)));) {
-        *at++ = '\'';
-        ++replaced;
+    char* at = text.data();
+    char* const end = at + text.size();
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i apostrophe = _mm_set1_epi8('\'');
+    for (; end - at >= 16; at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i quotes = _mm_cmpeq_epi8(v, quote);
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(quotes));
+        if (found == 0) continue;
+        replaced += std::popcount(found);
+        const __m128i replacedBytes =
+            _mm_or_si128(_mm_andnot_si128(quotes, v), _mm_and_si128(quotes, apostrophe));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), replacedBytes);
+    }
+#endif
+    for (; at < end; ++at) {
+        if (*at == '"') {
+            *at = '\'';
+            ++replaced;
+        }
     }
     return replaced;
 }

@@ -121,6 +121,15 @@ TEST(OutputLine, ReplacingQuotes) {
     std::string none = "no quotes";
     EXPECT_EQ(replaceQuotes(none), 0);
     EXPECT_EQ(none, "no quotes");
+    // A record of several sixteen-character pieces, with quotes at their edges.
+    std::string record(41, '.');
+    std::string expected = record;
+    for (int at : {0, 15, 16, 31, 32, 40}) {
+        record[at] = '"';
+        expected[at] = '\'';
+    }
+    EXPECT_EQ(replaceQuotes(record), 6);
+    EXPECT_EQ(record, expected);
 }
 
 TEST(OutputLine, ANumberBeyondTheRangeIsAnOverflow) {
