@@ -14,19 +14,20 @@ sock="bench$$"
 work=$(mktemp -d "${TMPDIR:-/tmp}/slgl-bench.XXXXXX")
 trap 'tmux -L "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-now() { date +%s%N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 seconds() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 # Starts a program in a fresh tmux session in folder $1; it writes its elapsed nanoseconds
-# to $1/elapsed and its peak resident size (KiB) to $1/rss when it ends.
+# to $1/elapsed when it ends, and with MEASURE_RSS=1 its peak resident size (KiB) to
+# $1/rss. The clock is read by bash itself, so that no process start is timed with it.
 start_in_tmux() {
-    local dir=$1 program=$2
+    local dir=$1 program=$2 wrapper=""
     rm -f "$dir/elapsed" "$dir/rss"
+    [ "${MEASURE_RSS:-0}" = 1 ] && wrapper="/usr/bin/time -f %M -o rss"
     tmux -L "$sock" kill-server 2>/dev/null || true
     tmux -L "$sock" new-session -d -x 80 -y 25 -c "$dir" \
-        "sh -c 's=\$(date +%s%N); /usr/bin/time -f %M -o rss $program; e=\$(date +%s%N); echo \$((e - s)) > elapsed'"
+        "bash -c 's=\${EPOCHREALTIME/./}; $wrapper $program; e=\${EPOCHREALTIME/./}; echo \$(( (e - s) * 1000 )) > elapsed'"
 }
 wait_for_text() {
     local text=$1 i
@@ -96,14 +97,14 @@ prepare_records "$conv" "$records"
 : > "$work/sliceup.ns"; : > "$work/mawk.ns"
 for i in $(seq 1 "$repeat"); do
     run_sliceup "$conv"; cat "$conv/elapsed" >> "$work/sliceup.ns"
-    s=$(now); mawk -f "$root/bench/convert.awk" "$conv/A/BIG.TXT" > "$conv/mawk.prn"; echo $(( $(now) - s )) >> "$work/mawk.ns"
+    s=${EPOCHREALTIME/./}; mawk -f "$root/bench/convert.awk" "$conv/A/BIG.TXT" > "$conv/mawk.prn"
+    echo $(( (${EPOCHREALTIME/./} - s) * 1000 )) >> "$work/mawk.ns"
 done
 sliceup_ns=$(median < "$work/sliceup.ns")
 mawk_ns=$(median < "$work/mawk.ns")
 if cmp -s "$conv/B/BIG.PRN" "$conv/mawk.prn"; then same=identical; else same=DIFFERENT; fi
 echo "sliceup $(seconds "$sliceup_ns") s, mawk $(seconds "$mawk_ns") s, outputs $same"
 echo "ratio sliceup/mawk: $(ratio "$sliceup_ns" "$mawk_ns")  (target at most 0.25)"
-sliceup_rss_1=$(cat "$conv/rss")
 rm -rf "$conv"
 fi
 
@@ -114,22 +115,31 @@ prepare_listing "$list" "$cells_rows"
 : > "$work/gridlog.ns"; : > "$work/split.ns"
 for i in $(seq 1 "$repeat"); do
     rm -f "$list/lpt1.out"; run_gridlog "$list"; cat "$list/elapsed" >> "$work/gridlog.ns"
-    s=$(now); mawk -f "$root/bench/split.awk" "$list/B/BIG.PRN" > /dev/null; echo $(( $(now) - s )) >> "$work/split.ns"
+    s=${EPOCHREALTIME/./}; mawk -f "$root/bench/split.awk" "$list/B/BIG.PRN" > /dev/null
+    echo $(( (${EPOCHREALTIME/./} - s) * 1000 )) >> "$work/split.ns"
 done
 gridlog_ns=$(median < "$work/gridlog.ns")
 split_ns=$(median < "$work/split.ns")
 echo "gridlog $(seconds "$gridlog_ns") s, mawk split $(seconds "$split_ns") s, printer file $(wc -c < "$list/lpt1.out") bytes"
 echo "ratio gridlog/mawk-split: $(ratio "$gridlog_ns" "$split_ns")  (target at most 1.0)"
-gridlog_rss_1=$(cat "$list/rss")
 rm -rf "$list"
 fi
 
 if want memory; then
 echo "== memory: peak resident size"
+export MEASURE_RSS=1
+prepare_records "$conv" "$records"
+run_sliceup "$conv"
+sliceup_rss_1=$(cat "$conv/rss")
+rm -rf "$conv"
 prepare_records "$conv" $((records * big))
 run_sliceup "$conv"
 sliceup_rss_big=$(cat "$conv/rss")
 rm -rf "$conv"
+prepare_listing "$list" "$cells_rows"
+run_gridlog "$list"
+gridlog_rss_1=$(cat "$list/rss")
+rm -rf "$list"
 prepare_listing "$list" $((cells_rows * big))
 run_gridlog "$list"
 gridlog_rss_big=$(cat "$list/rss")
