@@ -107,7 +107,7 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
             batch_.cellGrid[rowSlot][k] = 0;  // the cell is used up
         } else {
             // The part left over is marked as a continuation.
-            remaining = "&  " + remaining.substr(room);
+            remaining.replace(0, room, "&  ");
             continued = true;
         }
         span = 1;
