@@ -46,6 +46,8 @@ inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t 
 // take(): the next byte (0..255), or kEndOfListing at the end.
 // giveBack(): the byte just taken is taken again next (one byte, never the end).
 // atEnd(): true when no byte is left or the next one is a Ctrl-Z.
+// holdsNext(): true when the next take() needs no fresh bytes, so that the views handed out
+// by takeOrdinary stay valid through it.
 // takeOrdinary(max): the ordinary item bytes (isOrdinaryItemByte) that come next, at most `max` of
 // them, taken at once; it may stop early (at the end of what the source holds at hand).
 template <class Source>
@@ -54,6 +56,7 @@ concept ByteSource = requires(Source source) {
     source.giveBack();
     { source.atEnd() } -> std::same_as<bool>;
     { source.takeOrdinary(std::size_t{}) } -> std::same_as<std::string_view>;
+    { source.holdsNext() } -> std::same_as<bool>;
 };
 
 }  // namespace lister

@@ -20,6 +20,7 @@ class ConsoleByteSource {
     // A byte is only given back right after it was taken, so it is still in the window.
     void giveBack() { --next_; }
     bool atEnd() { return next_ == end_ && con_.atEnd(number_); }
+    bool holdsNext() const { return next_ < end_; }
     std::string_view takeOrdinary(std::size_t max) {
         const std::size_t n = ordinaryRun(next_, static_cast<std::size_t>(end_ - next_), max);
         const std::string_view run(next_, n);

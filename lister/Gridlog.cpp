@@ -64,7 +64,7 @@ void collectCells(console::Console& con, GridlogState& state,
     CellView cell;
     CellItem scratch;
     while (!reader.finished()) {
-        const std::string& item = reader.nextItem();
+        const std::string_view item = reader.nextItem();
         endRunOnEsc(con);
         if (parseCellItem(item, cell, scratch))
             showCellStored(con, state, state.batch.storeCell(cell));

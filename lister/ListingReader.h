@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "lister/ByteSource.h"
 #include "lister/ReadItem.h"
@@ -14,18 +15,17 @@ class ListingReader {
     explicit ListingReader(Source& source) : source_(source) {}
 
     // The held item if there is one, else the next item of the listing. The text stays
-    // valid until the next call.
-    const std::string& nextItem() {
+    // valid until the next call of any of these.
+    std::string_view nextItem() {
         if (holding_) {
             holding_ = false;
-            item_.swap(held_);
-        } else {
-            readItem(source_, item_);
+            return held_;
         }
-        return item_;
+        return readItemView(source_, scratch_);
     }
-    void holdBack(const std::string& item) {
-        if (&item != &held_) held_ = item;
+    // Keeps a copy: the item's text may be the source's own bytes.
+    void holdBack(std::string_view item) {
+        held_.assign(item.data(), item.size());
         holding_ = true;
     }
     // True when no item is held and the listing is at its end.
@@ -33,7 +33,7 @@ class ListingReader {
 
   private:
     Source& source_;
-    std::string item_;
+    std::string scratch_;
     std::string held_;
     bool holding_ = false;
 };

@@ -52,9 +52,10 @@ void readQuoted(Source& source, std::string& item) {
 // behind it, so that lines ended by line feeds run together into one item. The characters
 // are gathered in place; every byte above the comma is an ordinary one.
 template <ByteSource Source>
-void readPlain(Source& source, std::string& item, int ch) {
+void readPlain(Source& source, std::string& item, int ch, std::string_view taken = {}) {
     char text[kMaxItemLength];
-    std::size_t length = 0;
+    std::memcpy(text, taken.data(), taken.size());  // ordinary bytes already taken
+    std::size_t length = taken.size();
     bool afterDroppedLineFeed = false;
     for (;; ch = source.take()) {
         if (isOrdinaryItemByte(ch)) {
@@ -87,6 +88,12 @@ void readPlain(Source& source, std::string& item, int ch) {
     item.assign(text, length);
 }
 
+inline std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace item_bytes
 
 // Reads the next item into `item`. Called only when the source is not at its end. Blanks
@@ -105,6 +112,44 @@ void readItem(Source& source, std::string& item) {
     } else {
         item_bytes::readPlain(source, item, ch);
     }
+}
+
+// The same, as a view: of the source's own bytes when the item is a run of ordinary bytes
+// ended by a comma, a line end or the end (nearly every item is), else of `scratch`. The
+// view is valid until the next byte is taken from the source.
+template <ByteSource Source>
+std::string_view readItemView(Source& source, std::string& scratch) {
+    int ch;
+    do
+        ch = source.take();
+    while (ch == ' ');
+    if (ch != '"' && isOrdinaryItemByte(ch) && source.holdsNext()) {
+        source.giveBack();
+        const std::string_view run = source.takeOrdinary(kMaxItemLength);
+        if (run.size() == kMaxItemLength) return item_bytes::withoutTrailingBlanks(run);
+        // Only bytes the source holds may be taken while the run is in use.
+        if (source.holdsNext()) {
+            const int next = source.take();
+            if (next == ',' || next == kEndOfListing) return item_bytes::withoutTrailingBlanks(run);
+            if (next == '\r' && source.holdsNext()) {
+                item_bytes::skipLineFeed(source);
+                return item_bytes::withoutTrailingBlanks(run);
+            }
+            source.giveBack();
+        }
+        char taken[kMaxItemLength];
+        std::memcpy(taken, run.data(), run.size());
+        item_bytes::readPlain(source, scratch, source.take(), {taken, run.size()});
+        return scratch;
+    }
+    scratch.clear();
+    if (ch == kEndOfListing) return scratch;
+    if (ch == '"') {
+        item_bytes::readQuoted(source, scratch);
+    } else {
+        item_bytes::readPlain(source, scratch, ch);
+    }
+    return scratch;
 }
 
 }  // namespace lister

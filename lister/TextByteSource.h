@@ -22,6 +22,7 @@ class TextByteSource {
         if (next_ > 0) --next_;
     }
     bool atEnd() const { return next_ >= bytes_.size(); }
+    bool holdsNext() const { return true; }  // the whole text is at hand
     std::string_view takeOrdinary(std::size_t max) {
         const std::size_t left = next_ < bytes_.size() ? bytes_.size() - next_ : 0;
         const std::size_t n = ordinaryRun(bytes_.data() + next_, left, max);

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "lister/ConsoleByteSource.h"
 #include "lister/ListingReader.h"
 #include "lister/TextByteSource.h"
+#include "tests/support/TestConsole.h"
 
 using namespace lister;
 
@@ -16,7 +18,7 @@ std::vector<std::string> itemsOf(const std::string& bytes) {
     ListingReader reader(source);
     std::vector<std::string> items;
     while (!reader.finished())
-        items.push_back(reader.nextItem());
+        items.emplace_back(reader.nextItem());
     return items;
 }
 
@@ -79,7 +81,7 @@ TEST(ReadItem, TableOfListingBytes) {
 TEST(ListingReader, AHeldItemComesNextAndOnlyOnce) {
     TextByteSource source("A1:x\r\nB1:y\r\n");
     ListingReader reader(source);
-    const std::string first = reader.nextItem();
+    const std::string first(reader.nextItem());
     reader.holdBack(first);
     EXPECT_EQ(reader.nextItem(), "A1:x");
     EXPECT_EQ(reader.nextItem(), "B1:y");
@@ -93,7 +95,7 @@ TEST(ListingReader, AHeldItemComesNextAndOnlyOnce) {
 TEST(ListingReader, HoldingTheItemJustTakenKeepsItsText) {
     TextByteSource source("A1:x\r\nB1:y\r\n");
     ListingReader reader(source);
-    const std::string& item = reader.nextItem();
+    const std::string_view item = reader.nextItem();
     reader.holdBack(item);
     EXPECT_EQ(reader.nextItem(), "A1:x");
     EXPECT_EQ(reader.nextItem(), "B1:y");
@@ -116,17 +118,44 @@ TEST(ReadItem, RunsOfOrdinaryBytesGiveTheItemsOfTakingThemOneByOne) {
     }
     TextByteSource fast(bytes);
     OneByOneSource slow(bytes);
-    std::string a;
+    std::string scratch;
     std::string b;
     int items = 0;
     while (!fast.atEnd() || !slow.atEnd()) {
         ASSERT_EQ(fast.atEnd(), slow.atEnd()) << "after item " << items;
-        readItem(fast, a);
+        const std::string a(readItemView(fast, scratch));
         readItem(slow, b);
         ASSERT_EQ(a, b) << "item " << items;
         ++items;
     }
     EXPECT_GT(items, 100);
+}
+
+// Through the console the bytes come a buffer at a time: items that straddle two buffers,
+// and items handed out as views of a buffer, read as from one text.
+TEST(ReadItem, ItemsAcrossTheFilesBuffersReadAsFromOneText) {
+    std::string bytes;
+    unsigned seed = 5;
+    while (bytes.size() < 300000) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = (seed >> 16) % 100;
+        bytes.push_back(pick < 6 ? ",\r\n\" :"[pick % 5] : static_cast<char>('A' + pick % 26));
+    }
+    testing_support::TestConsole t;
+    t.dir.write("B/BIG.PRN", bytes);
+    t.con.openInput(1, "B:BIG.PRN");
+    ConsoleByteSource fromFile(t.con, 1);
+    ListingReader reader(fromFile);
+    TextByteSource fromText(bytes);
+    std::string expected;
+    int items = 0;
+    while (!reader.finished()) {
+        readItem(fromText, expected);
+        ASSERT_EQ(reader.nextItem(), expected) << "item " << items;
+        ++items;
+    }
+    EXPECT_TRUE(fromText.atEnd());
+    EXPECT_GT(items, 5000);
 }
 
 }  // namespace
