@@ -175,19 +175,6 @@ bool Screen::point(int x, int y) const {
     return points_[y * kColumns + x / 8] & (0x80 >> (x % 8));
 }
 
-void Screen::setPoint(int x, int y, bool on) {
-    if (x < 0 || y < 0 || x >= kPointsWide || y >= kPointsHigh) return;
-    auto& byte = points_[y * kColumns + x / 8];
-    if (on) {
-        byte |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        anyPoints_ = true;
-        rowPoints_[y / kCellPoints] = true;
-    } else {
-        byte &= static_cast<std::uint8_t>(~(0x80 >> (x % 8)));
-    }
-    ++version_;
-}
-
 bool Screen::cellHasPoints(int row, int column) const {
     if (!rowPoints_[row - 1]) return false;
     for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)

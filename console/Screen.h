@@ -42,7 +42,20 @@ class Screen {
     void scrollUp();
 
     bool point(int x, int y) const;
-    void setPoint(int x, int y, bool on = true);
+    // Inline: the title frame and the map frame are drawn point by point.
+    void setPoint(int x, int y, bool on = true) {
+        if (x < 0 || y < 0 || x >= kPointsWide || y >= kPointsHigh) return;
+        auto& byte = points_[y * kColumns + x / 8];
+        const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+        if (on) {
+            byte |= bit;
+            anyPoints_ = true;
+            rowPoints_[y / kCellPoints] = true;
+        } else {
+            byte &= static_cast<std::uint8_t>(~bit);
+        }
+        ++version_;
+    }
     bool cellHasPoints(int row, int column) const;
     // The 8 points of text column `column` in point row y, the leftmost in the high bit.
     std::uint8_t cellPointRow(int y, int column) const {
