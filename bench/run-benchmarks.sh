@@ -18,25 +18,32 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 seconds() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-# Starts a program in a fresh tmux session in folder $1; it writes its elapsed nanoseconds
-# to $1/elapsed when it ends, and with MEASURE_RSS=1 its peak resident size (KiB) to
-# $1/rss. The clock is read by bash itself, so that no process start is timed with it.
-start_in_tmux() {
-    local dir=$1 program=$2 wrapper=""
+# Runs a program in a fresh tmux session in folder $1 as a user would: once its screen shows
+# $3, the keys $4 are typed (in one write, as a terminal sends them). It writes its elapsed
+# nanoseconds to $1/elapsed when it ends, and with MEASURE_RSS=1 its peak resident size
+# (KiB) to $1/rss. The harness watches the screen through a tmux control client, and bash
+# reads the clock itself, so that neither starting processes nor polling is timed.
+run_in_tmux() {
+    local dir=$1 program=$2 prompt=$3 typed=$4 wrapper="" hex line seen=""
     rm -f "$dir/elapsed" "$dir/rss"
     [ "${MEASURE_RSS:-0}" = 1 ] && wrapper="/usr/bin/time -f %M -o rss"
+    hex=$(printf '%s' "$typed" | od -An -v -tx1 | tr -s ' \n' '  ')
     tmux -L "$sock" kill-server 2>/dev/null || true
-    tmux -L "$sock" new-session -d -x 80 -y 25 -c "$dir" \
-        "bash -c 's=\${EPOCHREALTIME/./}; $wrapper $program; e=\${EPOCHREALTIME/./}; echo \$(( (e - s) * 1000 )) > elapsed'"
-}
-wait_for_text() {
-    local text=$1 i
-    for i in $(seq 1 20000); do
-        tmux -L "$sock" capture-pane -p 2>/dev/null | grep -qF "$text" && return 0
+    tmux -L "$sock" new-session -d -s bench -x 80 -y 25 -c "$dir" \
+        "bash -c 'read -r; s=\${EPOCHREALTIME/./}; $wrapper $program; e=\${EPOCHREALTIME/./}; echo \$(( (e - s) * 1000 )) > elapsed'"
+    coproc CONTROL { tmux -L "$sock" -C attach -t bench 2>/dev/null; }
+    local from=${CONTROL[0]} to=${CONTROL[1]} client=$CONTROL_PID
+    printf 'send-keys -t bench Enter\n' >&"$to"  # the program starts now
+    while IFS= read -r -t 30 line <&"$from"; do
+        [[ $line == %output* ]] || continue
+        seen="${seen: -400}${line#%output * }"
+        [[ $seen == *"$prompt"* ]] && break
     done
-    echo "timed out waiting for: $text" >&2
-    tmux -L "$sock" capture-pane -p >&2 || true
-    exit 1
+    [[ $seen == *"$prompt"* ]] || { echo "timed out waiting for: $prompt" >&2; exit 1; }
+    # What the client still has to say is of no interest once it has been told to go.
+    printf 'send-keys -t bench -H %s\ndetach-client\n' "$hex" >&"$to"
+    wait "$client" 2>/dev/null || true
+    wait_for_end "$dir"
 }
 wait_for_end() {
     local dir=$1 i
@@ -47,30 +54,20 @@ wait_for_end() {
     echo "the program did not end" >&2
     exit 1
 }
-keys() { tmux -L "$sock" send-keys "$@"; }
 repeat_text() { local n=$1 text=$2; for _ in $(seq 1 "$n"); do printf '%s' "$text"; done; }
 
-# SLICEUP: five fields marked on the template, types as classified, numbered lines.
+# SLICEUP: five fields marked on the template, types as classified, numbered lines. Caps
+# Lock is on in SLICEUP: plain (lower-case) letter keys arrive as capitals. The marking
+# gives fields 1-20, 21-30, 31-50, 51-60 and 61-80; Right is ESC [ C, Enter is CR.
 run_sliceup() {
-    local dir=$1
-    start_in_tmux "$dir" "$build/converter/sliceup"
-    wait_for_text "Which disk"
-    # Caps Lock is on in SLICEUP: plain (lower-case) letter keys arrive as capitals. The
-    # marking gives fields 1-20, 21-30, 31-50, 51-60 and 61-80. The keys go in one write,
-    # as the terminal sends them (Right is ESC [ C, Enter is CR), so that typing them
-    # takes the harness no longer than it takes a fast typist's terminal.
     local right=$'\e[C'
-    tmux -L "$sock" send-keys -l "abig.txt"$'\r'"bbig.prn"$'\r'"$(repeat_text 20 "$right")+$(repeat_text 9 "$right")+$(repeat_text 19 "$right")+$(repeat_text 9 "$right")+"$'\r\r'"yy"
-    wait_for_end "$dir"
+    run_in_tmux "$1" "$build/converter/sliceup" "Which disk" \
+        "abig.txt"$'\r'"bbig.prn"$'\r'"$(repeat_text 20 "$right")+$(repeat_text 9 "$right")+$(repeat_text 19 "$right")+$(repeat_text 9 "$right")+"$'\r\r'"yy"
 }
 
 # GRIDLOG: the default answers and the listing's name.
 run_gridlog() {
-    local dir=$1
-    start_in_tmux "$dir" "$build/lister/gridlog"
-    wait_for_text "Cell width"
-    tmux -L "$sock" send-keys -l $'\r\r\r'"big"$'\r'
-    wait_for_end "$dir"
+    run_in_tmux "$1" "$build/lister/gridlog" "Cell width" $'\r\r\r'"big"$'\r'
 }
 
 prepare_records() {
