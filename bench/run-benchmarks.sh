@@ -82,13 +82,14 @@ prepare_listing() {
     mawk -v rows="$rows" -v cols=50 -f "$root/bench/gen-listing.awk" > "$dir/B/BIG.PRN"
 }
 
+conv="$work/conv"
+list="$work/list"
 echo "machine: $(nproc) cores, $(uname -m); each time is the median of $repeat runs"
 
 want() { [[ " $parts " == *" $1 "* ]]; }
 
 if want conversion; then
 echo "== conversion: $records records of 80 columns"
-conv="$work/conv"
 prepare_records "$conv" "$records"
 # The two take turns, so that a machine whose speed drifts slows both alike.
 : > "$work/sliceup.ns"; : > "$work/mawk.ns"
@@ -107,7 +108,6 @@ fi
 
 if want listing; then
 echo "== listing: $((cells_rows * 50)) cells ($cells_rows rows x 50 columns)"
-list="$work/list"
 prepare_listing "$list" "$cells_rows"
 : > "$work/gridlog.ns"; : > "$work/split.ns"
 for i in $(seq 1 "$repeat"); do
