@@ -9,7 +9,6 @@ struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t foreground = 7;  // 0..15
     std::uint8_t background = 0;  // 0..7
-    std::uint8_t unused = 0;      // makes a cell one 32-bit word, written in one store
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -19,9 +19,13 @@ std::string Screen::rowText(int row) const {
     return text;
 }
 
+void Screen::fillCells(int from, int count, std::uint8_t ch) {
+    std::memset(chars_.data() + from, ch, static_cast<std::size_t>(count));
+    std::memset(colours_.data() + from, colourByte(), static_cast<std::size_t>(count));
+}
+
 void Screen::clear() {
-    cells_.fill(
-        Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+    fillCells(0, kRows * kColumns, ' ');
     points_.fill(0);
     anyPoints_ = false;
     rowPoints_.fill(false);
@@ -49,8 +53,7 @@ bool Screen::putChar(unsigned char ch) {
         default:
             break;
     }
-    cells_[index(cursor_.row, cursor_.column)] =
-        Cell{ch, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+    fillCells(index(cursor_.row, cursor_.column), 1, ch);
     // In the graphics mode a character paints its whole 8 x 8 cell.
     clearCellPoints(cursor_.row, cursor_.column);
     ++version_;
@@ -66,54 +69,35 @@ constexpr bool isScreenControl(unsigned char ch) {
     return ch < 32 && (kControlMask >> ch & 1u);
 }
 
-#if defined(__SSE2__)
-// Puts sixteen characters into their cells when none of them is below 32.
-bool putSixteen(const char* bytes, Cell* cells, __m128i attributes) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    // v >= 32 exactly where max(v, 32) == v
-    const __m128i space = _mm_set1_epi8(' ');
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, space), v)) != 0xFFFF) return false;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i low = _mm_unpacklo_epi8(v, zero);
-    const __m128i high = _mm_unpackhi_epi8(v, zero);
-    auto* out = reinterpret_cast<__m128i*>(cells);
-    _mm_storeu_si128(out, _mm_or_si128(_mm_unpacklo_epi16(low, zero), attributes));
-    _mm_storeu_si128(out + 1, _mm_or_si128(_mm_unpackhi_epi16(low, zero), attributes));
-    _mm_storeu_si128(out + 2, _mm_or_si128(_mm_unpacklo_epi16(high, zero), attributes));
-    _mm_storeu_si128(out + 3, _mm_or_si128(_mm_unpackhi_epi16(high, zero), attributes));
-    return true;
-}
-#endif
-
-// Puts the characters of [first, stop) into the cells from `cells` on, sixteen at a time
-// while none of them is below 32, and returns where it stopped: the caller goes on one by
-// one from there. Characters are most of what the programs write, once per record or cell.
-const char* putPlainRun(const char* first, const char* stop, Cell* cells, std::uint32_t colours) {
+// The length of the run of ordinary characters at the start of [first, stop): sixteen
+// bytes are looked at at once for one below 32, and only such a byte is looked at closely.
+// Characters are most of what the programs write, once per record or cell.
+std::size_t plainRun(const char* first, const char* stop) {
     const char* run = first;
 #if defined(__SSE2__)
-    const __m128i attributes = _mm_set1_epi32(static_cast<int>(colours));
-    while (stop - run >= 16 && putSixteen(run, cells + (run - first), attributes))
+    const __m128i space = _mm_set1_epi8(' ');
+    while (stop - run >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
+        // v >= 32 exactly where max(v, 32) == v
+        const auto low =
+            ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, space), v))) &
+            0xFFFFu;
+        if (low != 0) {
+            run += std::countr_zero(low);
+            break;
+        }
         run += 16;
-    // The last few, when no character below 32 stopped the loop: the sixteen that end at
-    // `stop`, some of them put a second time.
-    if (run < stop && stop - run < 16 && stop - first >= 16 &&
-        putSixteen(stop - 16, cells + (stop - 16 - first), attributes))
-        run = stop;
-#else
-    (void)stop;
-    (void)cells;
-    (void)colours;
+    }
 #endif
-    return run;
+    while (run < stop && !isScreenControl(static_cast<unsigned char>(*run)))
+        ++run;
+    return static_cast<std::size_t>(run - first);
 }
+
 }  // namespace
 
 int Screen::putText(std::string_view text) {
     int bells = 0;
-    // A cell as one little-endian word: the character in the low byte, then the colours.
-    static_assert(sizeof(Cell) == 4 && std::endian::native == std::endian::little);
-    const std::uint32_t colours = static_cast<std::uint32_t>(foreground_) << 8 |
-                                  static_cast<std::uint32_t>(background_) << 16;
     const char* next = text.data();
     const char* const end = next + text.size();
     while (next < end) {
@@ -121,21 +105,18 @@ int Screen::putText(std::string_view text) {
             bells += putChar(static_cast<unsigned char>(*next++)) ? 1 : 0;
             continue;
         }
-        // Copy as much as fits on the current row, up to the next control character.
+        // As much as fits on the current row, up to the next control character.
         const int startColumn = cursor_.column;
         const char* const stop =
             next + std::min<std::ptrdiff_t>(kColumns - startColumn + 1, end - next);
-        Cell* cell = &cells_[index(cursor_.row, startColumn)];
-        const char* run = putPlainRun(next, stop, cell, colours);
-        cell += run - next;
-        while (run < stop && !isScreenControl(static_cast<unsigned char>(*run))) {
-            const std::uint32_t word = static_cast<unsigned char>(*run++) | colours;
-            std::memcpy(static_cast<void*>(cell++), &word, sizeof word);
-        }
-        const int count = static_cast<int>(run - next);
-        if (rowPoints_[cursor_.row - 1]) clearRunPoints(cursor_.row, startColumn, count);
-        next = run;
-        cursor_.column = startColumn + count;
+        const auto count = plainRun(next, stop);
+        const int at = index(cursor_.row, startColumn);
+        std::memcpy(chars_.data() + at, next, count);
+        std::memset(colours_.data() + at, colourByte(), count);
+        if (rowPoints_[cursor_.row - 1])
+            clearRunPoints(cursor_.row, startColumn, static_cast<int>(count));
+        next += count;
+        cursor_.column = startColumn + static_cast<int>(count);
         ++version_;
         if (cursor_.column > kColumns) newLine();
     }
@@ -154,10 +135,10 @@ void Screen::newLine() {
 }
 
 void Screen::scrollUp() {
-    std::move(cells_.begin() + kColumns, cells_.begin() + kScrollRows * kColumns, cells_.begin());
-    std::fill(
-        cells_.begin() + (kScrollRows - 1) * kColumns, cells_.begin() + kScrollRows * kColumns,
-        Cell{' ', static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+    std::move(chars_.begin() + kColumns, chars_.begin() + kScrollRows * kColumns, chars_.begin());
+    std::move(colours_.begin() + kColumns, colours_.begin() + kScrollRows * kColumns,
+              colours_.begin());
+    fillCells((kScrollRows - 1) * kColumns, kColumns, ' ');
     if (anyPoints_) {
         const int textRow = kCellPoints * kColumns;
         std::move(points_.begin() + textRow, points_.begin() + kScrollRows * textRow,

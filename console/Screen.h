@@ -16,7 +16,11 @@ class Screen {
   public:
     Screen() { clear(); }
 
-    const Cell& cellAt(int row, int column) const { return cells_[index(row, column)]; }
+    Cell cellAt(int row, int column) const {
+        const int i = index(row, column);
+        return Cell{chars_[i], static_cast<std::uint8_t>(colours_[i] & 15),
+                    static_cast<std::uint8_t>(colours_[i] >> 4)};
+    }
     // The characters of one row as bytes, trailing blanks stripped (handy in tests).
     std::string rowText(int row) const;
 
@@ -70,7 +74,14 @@ class Screen {
     void clearCellPoints(int row, int column);
     void clearRunPoints(int row, int column, int count);
 
-    std::array<Cell, kRows * kColumns> cells_{};
+    // The cells as two planes, the characters and their colours (foreground in the low
+    // four bits, background above), so that a run of text is two block copies.
+    std::uint8_t colourByte() const {
+        return static_cast<std::uint8_t>(foreground_ | background_ << 4);
+    }
+    void fillCells(int from, int count, std::uint8_t ch);
+    std::array<std::uint8_t, kRows * kColumns> chars_{};
+    std::array<std::uint8_t, kRows * kColumns> colours_{};
     // One byte holds 8 points of a row, the leftmost in the high bit: a character cell is
     // then exactly one byte in each of its 8 point rows.
     std::array<std::uint8_t, kPointsHigh * kColumns> points_{};

@@ -76,7 +76,7 @@ struct TestConsole {
         return s;
     }
     std::string row(int r) const { return con.screen().rowText(r); }
-    const console::Cell& cell(int r, int c) const { return con.screen().cellAt(r, c); }
+    console::Cell cell(int r, int c) const { return con.screen().cellAt(r, c); }
 
     TempDir dir;  // declared first: it outlives the console
     console::MemorySink printer;
