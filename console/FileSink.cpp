@@ -1,8 +1,9 @@
-// Appending printer bytes to the host file. Every piece goes straight to the file (the
-// printer gathers them into large pieces), so a failure is seen by the write that met it.
+// Appending printer bytes to the host file. A failure is seen by the hand-over after the
+// write that met it, or by the flush at the end.
 #include "console/FileSink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,30 +21,35 @@ namespace {
 }
 }  // namespace
 
+// The writer is done with the descriptor before it is closed.
 FileSink::~FileSink() {
+    writer_.reset();
     if (fd_ >= 0) ::close(fd_);
 }
 
+// Devices and pipes are written at once: their writes may wait on someone.
 void FileSink::open() {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0) throw ConsoleError(err::DeviceFault, "opening the printer");
+    struct stat info {};
+    const bool regular = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+    writer_ = std::make_unique<WriteBehind>(fd_, regular, false);
 }
 
 void FileSink::write(std::string_view bytes) {
-    if (bytes.empty()) return;
-    if (fd_ < 0) open();
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            deviceFailed(errno, "printing");
-        }
-        if (written == 0) deviceFailed(ENOSPC, "printing");
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    std::string piece(bytes);
+    take(piece);
 }
 
-// Nothing waits here: every write went to the file already.
-void FileSink::flush() {}
+void FileSink::take(std::string& piece) {
+    if (piece.empty()) return;
+    if (fd_ < 0) open();
+    if (const int error = writer_->write(piece)) deviceFailed(error, "printing");
+}
+
+void FileSink::flush() {
+    if (!writer_) return;
+    if (const int error = writer_->finish()) deviceFailed(error, "printing");
+}
 
 }  // namespace console

@@ -1,9 +1,12 @@
-// The printer file: a byte sink that appends to a host file, opened on the first byte.
+// The printer file: a byte sink that appends to a host file, opened on the first byte. The
+// pieces of a regular file are written behind the program.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "console/ByteSink.h"
+#include "console/WriteBehind.h"
 
 namespace console {
 
@@ -14,12 +17,15 @@ class FileSink : public ByteSink {
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;
     void write(std::string_view bytes) override;
+    void take(std::string& piece) override;
     void flush() override;
+    std::size_t bufferSize() const override { return 1 << 20; }
 
   private:
     void open();
     std::filesystem::path path_;
     int fd_ = -1;
+    std::unique_ptr<WriteBehind> writer_;
 };
 
 }  // namespace console

@@ -115,16 +115,14 @@ void Printer::passOnWhenFull() {
     if (pending_.size() >= sink_.bufferSize()) passOn();
 }
 
-// The bytes leave the buffer before the sink sees them: when the sink fails they are lost
+// The bytes leave the buffer whether or not the sink takes them: when it fails they are lost
 // with the device, and a later flush does not send them a second time.
 void Printer::passOn() {
     if (pending_.empty()) return;
     count();
     counted_ = 0;
-    std::string bytes;
-    bytes.swap(pending_);
-    pending_.reserve(bytes.capacity());
-    sink_.write(bytes);
+    sink_.take(pending_);
+    pending_.reserve(sink_.bufferSize());
 }
 
 }  // namespace console

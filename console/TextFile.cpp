@@ -65,34 +65,21 @@ int openRetrying(const char* path, int flags) {
     return fd;
 }
 
-// Writes everything; the errno of a failure, or 0.
-int writeAll(int fd, const unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (written == 0) return ENOSPC;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
 }  // namespace
 
 TextFile::TextFile(int fd, Mode mode, int number, std::string_view name)
-    : fd_(fd),
-      mode_(mode),
-      number_(number),
-      name_(name),
-      buffer_(new unsigned char[kBufferSize + 1]) {
-    if (mode == Mode::Output) pos_ = end_ = 0;
+    : fd_(fd), mode_(mode), number_(number), name_(name) {
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
         identity_ = {info.st_dev, info.st_ino};
         regular_ = S_ISREG(info.st_mode);
+    }
+    if (mode == Mode::Input) {
+        buffer_.reset(new unsigned char[kBufferSize + 1]);
+    } else {
+        // Devices and pipes are written at once: their writes may wait on someone.
+        writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_);
+        pending_.reserve(kPieceSize);
     }
 }
 
@@ -200,38 +187,19 @@ void TextFile::failWrite(int error) {
     throw ConsoleError(failure_, where("writing"));
 }
 
-// The buffered bytes are given up whether or not they went out: after a failure the file
-// takes no more, and every further write raises the same code again.
+// The pending bytes are given up whether or not they go out: after a failure the file takes
+// no more, and every further write raises the same code again. A failure of the writer
+// shows at the hand-over after it.
 void TextFile::flush() {
-    const std::size_t pending = end_;
-    end_ = 0;
-    if (const int error = writeAll(fd_, buffer_.get(), pending)) failWrite(error);
-    startWriteBack(pending);
-}
-
-// A large output is sent on its way to the disk while it is being written, so that the
-// sync at its close, which makes sure every byte is on the disk, has little left to wait
-// for. Starting the write-back never waits for it and never fails the file.
-void TextFile::startWriteBack(std::size_t written) {
-    constexpr off_t kWriteBackStep = 8 << 20;
-    written_ += static_cast<off_t>(written);
-    if (!regular_ || written_ - writtenBack_ < kWriteBackStep) return;
-#if defined(SYNC_FILE_RANGE_WRITE)
-    ::sync_file_range(fd_, writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
-#endif
-    writtenBack_ = written_;
+    if (const int error = writer_->write(pending_)) failWrite(error);
+    pending_.reserve(kPieceSize);
 }
 
 void TextFile::writeSlow(std::string_view text) {
     if (failure_ != 0) throw ConsoleError(failure_, where("writing"));
     flush();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    if (text.size() >= kBufferSize) {
-        if (const int error = writeAll(fd_, bytes, text.size())) failWrite(error);
-    } else {
-        std::memcpy(buffer_.get(), bytes, text.size());
-        end_ = text.size();
-    }
+    pending_.append(text);
+    if (pending_.size() >= kPieceSize) flush();
 }
 
 void TextFile::writeBlanks(std::size_t count) {
@@ -254,25 +222,22 @@ void TextFile::tabTo(int column) {
     writeBlanks(target - column_);
 }
 
-// The end byte and the buffer go out, then the data is synced: a full disk or a failing
-// device that shows only now is still reported. Devices that cannot sync say so with
-// EINVAL or EROFS, which is no loss.
+// The end byte and the pending bytes go out after the ones handed over, then the data is
+// synced: a full disk or a failing device that shows only now is still reported. Devices
+// that cannot sync say so with EINVAL or EROFS, which is no loss.
 int TextFile::finishOutput() {
-    if (end_ == kBufferSize) {
-        const std::size_t pending = std::exchange(end_, 0);
-        if (const int error = writeAll(fd_, buffer_.get(), pending)) return error;
-    }
-    buffer_[end_++] = kEndOfFile;
-    const std::size_t pending = std::exchange(end_, 0);
-    if (const int error = writeAll(fd_, buffer_.get(), pending)) return error;
+    pending_.push_back(static_cast<char>(kEndOfFile));
+    if (const int error = writer_->finish(pending_)) return error;
     if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return errno;
     return 0;
 }
 
+// The writer is done with the descriptor before it is closed.
 void TextFile::close() {
     if (fd_ < 0) return;
     const bool writing = mode_ == Mode::Output && failure_ == 0;
     int error = writing ? finishOutput() : 0;
+    writer_.reset();
     if (::close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
     fd_ = -1;
     if (error != 0) {
@@ -282,6 +247,7 @@ void TextFile::close() {
 }
 
 void TextFile::discard() {
+    writer_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }

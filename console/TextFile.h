@@ -1,6 +1,7 @@
 // One open text file: an input file with its read position and one byte of look-back, or an
-// output file with its current column. Both go through a 64 KiB buffer straight on the host
-// file descriptor; the byte-by-byte and write paths are inline.
+// output file with its current column. Input is read through a 64 KiB buffer; output is
+// gathered into 1 MiB pieces that a regular file writes behind the program. The
+// byte-by-byte and write paths are inline.
 #pragma once
 
 #include <sys/types.h>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "console/WriteBehind.h"
 
 namespace console {
 
@@ -25,6 +28,7 @@ class TextFile {
   public:
     enum class Mode { Input, Output };
     static constexpr std::size_t kBufferSize = 64 * 1024;
+    static constexpr std::size_t kPieceSize = 1 << 20;
     static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
     static constexpr std::size_t kMaxLine = 255;
 
@@ -79,9 +83,8 @@ class TextFile {
 
     void write(std::string_view text) {
         column_ += text.size();
-        if (failure_ == 0 && text.size() <= kBufferSize - end_) {
-            std::memcpy(buffer_.get() + end_, text.data(), text.size());
-            end_ += text.size();
+        if (failure_ == 0 && text.size() <= kPieceSize - pending_.size()) {
+            pending_.append(text);
         } else {
             writeSlow(text);
         }
@@ -111,7 +114,6 @@ class TextFile {
     void writeSlow(std::string_view text);
     void writeBlanks(std::size_t count);
     void flush();
-    void startWriteBack(std::size_t written);
     int finishOutput();
     [[noreturn]] void failWrite(int error);
     std::string where(const char* doing) const;
@@ -124,17 +126,17 @@ class TextFile {
     bool regular_ = false;
     // Input: buffer_[0] keeps the byte before the buffered ones, so that a byte taken just
     // before a refill can still be given back; the bytes are buffer_[pos_..end_).
-    // Output: the pending bytes are buffer_[0..end_).
     std::unique_ptr<unsigned char[]> buffer_;
     std::size_t pos_ = 1;
     std::size_t end_ = 1;
     bool lookBack_ = false;
     bool physicalEnd_ = false;
+    // Output: the bytes not yet handed to the writer.
+    std::string pending_;
+    std::unique_ptr<WriteBehind> writer_;
     std::size_t column_ = 0;
+    // The code of a write failure already raised: nothing more goes out.
     int failure_ = 0;
-    off_t written_ = 0;      // bytes written to the host file
-    off_t writtenBack_ = 0;  // of those, the ones whose write-back has been started  // the code of
-                             // a write failure already raised: nothing more goes out
 };
 
 }  // namespace console

@@ -4,22 +4,25 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "console/ConsoleError.h"
 #include "console/HostError.h"
+#include "console/TextFile.h"
 #include "console/TextFiles.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;
-using testing_support::TempDir;
 using testing_support::codeOf;
+using testing_support::TempDir;
 using testing_support::TestConsole;
 
 namespace {
@@ -99,16 +102,45 @@ TEST_F(FullDisk, AFailureThatShowsOnlyAtCloseIsReported) {
     EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);  // closed all the same
 }
 
-TEST_F(FullDisk, WritingRaisesOnceTheBufferGoesOutAndEveryWriteAfter) {
+TEST_F(FullDisk, WritingRaisesOnceAPieceGoesOutAndEveryWriteAfter) {
     const std::string line(1000, 'x');
+    const int lines = static_cast<int>(console::TextFile::kPieceSize / line.size()) + 2;
     int code = 0;
-    for (int i = 0; i < 100 && code == 0; ++i)
+    for (int i = 0; i < lines && code == 0; ++i)
         code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
     EXPECT_EQ(code, err::DiskFull);
     EXPECT_EQ(codeOf([&] { t.con.writeItem(2, "X"); }), err::DiskFull);
     EXPECT_EQ(codeOf([&] { t.con.endLine(2); }), err::DiskFull);
     // Already reported: closing does not report it a second time.
     EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);
+}
+
+// A regular file that the host stops taking part of the way through. Its pieces are written
+// behind the program, so the failure shows at a later hand-over: with at most two pieces
+// queued, by the fifth piece at the latest.
+TEST(HostErrors, AFailureBehindTheProgramIsReportedAtALaterWrite) {
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 3 * console::TextFile::kPieceSize / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    TestConsole t;
+    t.dir.mkdir("A");
+    t.con.openOutput(2, "A:BIG.PRN");
+    const std::string line(1000, 'x');
+    const int lines = static_cast<int>(8 * console::TextFile::kPieceSize / line.size());
+    int code = 0;
+    for (int i = 0; i < lines && code == 0; ++i)
+        code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
+    const int again = codeOf([&] { t.con.writeItem(2, "X"); });
+    const int closing = codeOf([&] { t.con.closeAll(); });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(code, err::DiskFull);
+    EXPECT_EQ(again, err::DiskFull);
+    EXPECT_EQ(closing, 0);  // reported already
+    EXPECT_FALSE(t.con.files().isOpen(2));
 }
 
 TEST_F(FullDisk, TheOtherFilesAreClosedWhenOneFails) {

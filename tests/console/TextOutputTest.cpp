@@ -70,18 +70,22 @@ TEST(TextOutput, TabToMovesToAColumnAfterALineEndWhenPastIt) {
               "AB   CD\r\n  E" + std::string(196, ' ') + "F\r\n\x1A");
 }
 
-TEST(TextOutput, LongRunsAcrossTheBufferArriveWhole) {
+// Several pieces go to the writer one after another, and a text longer than a piece too.
+TEST(TextOutput, LongRunsAcrossThePiecesArriveWholeAndInOrder) {
+    constexpr int kLines = 300000;
     std::string expected;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < kLines; ++i)
         expected += "LINE " + std::to_string(i) + "\r\n";
-    const std::string big(200000, 'W');
-    expected += big + "\r\n\x1A";
-    EXPECT_EQ(written([&](TestConsole& t) {
-                  for (int i = 0; i < 20000; ++i)
-                      t.con.writeItem(2, "LINE " + std::to_string(i), After::EndLine);
-                  t.con.writeItem(2, big, After::EndLine);
-              }),
-              expected);
+    const std::string big(TextFile::kPieceSize + 1000, 'W');
+    expected += big + "\r\nEND\r\n\x1A";
+    const std::string file = written([&](TestConsole& t) {
+        for (int i = 0; i < kLines; ++i)
+            t.con.writeItem(2, "LINE " + std::to_string(i), After::EndLine);
+        t.con.writeItem(2, big, After::EndLine);
+        t.con.writeItem(2, "END", After::EndLine);
+    });
+    EXPECT_EQ(file.size(), expected.size());
+    EXPECT_TRUE(file == expected);
 }
 
 TEST(TextOutput, AnExistingFileIsEmptied) {

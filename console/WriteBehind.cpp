@@ -1,0 +1,124 @@
+// The writer thread, the hand-over of pieces between it and the program, and the writes
+// themselves with the write-back started as a large file grows.
+#include "console/WriteBehind.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace console {
+
+namespace {
+
+// Writes everything; the errno of a failure, or 0.
+int writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return ENOSPC;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
+WriteBehind::WriteBehind(int fd, bool background, bool writeBack)
+    : fd_(fd), background_(background), writeBack_(writeBack) {}
+
+WriteBehind::~WriteBehind() {
+    if (!writer_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    work_.notify_one();
+    writer_.join();
+}
+
+// Signals stay with the program's own thread, whose handlers put the terminal right.
+void WriteBehind::startWriter() {
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    writer_ = std::thread([this] { run(); });
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+int WriteBehind::write(std::string& piece) {
+    if (!background_) {
+        if (error_ == 0) error_ = writeOut(piece);
+        piece.clear();
+        return error_;
+    }
+    if (!writer_.joinable()) startWriter();
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return queue_.size() < kQueued; });
+    if (error_ == 0 && !piece.empty()) {
+        queue_.push_back(std::move(piece));
+        work_.notify_one();
+    }
+    piece.clear();
+    if (!spare_.empty()) {
+        piece = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    return error_;
+}
+
+int WriteBehind::finish(std::string& last) {
+    if (writer_.joinable()) {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return queue_.empty() && !writing_; });
+    }
+    if (error_ == 0 && !last.empty()) error_ = writeOut(last);
+    last.clear();
+    return error_;
+}
+
+// After a failure the pieces still queued are given up, as the program is told of it.
+void WriteBehind::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        work_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        if (queue_.empty()) return;
+        std::string piece = std::move(queue_.front());
+        queue_.pop_front();
+        writing_ = true;
+        const bool failed = error_ != 0;
+        lock.unlock();
+        const int error = failed ? 0 : writeOut(piece);
+        piece.clear();
+        lock.lock();
+        if (error_ == 0) error_ = error;
+        writing_ = false;
+        if (spare_.size() <= kQueued) spare_.push_back(std::move(piece));
+        room_.notify_one();
+    }
+}
+
+// A large output is sent on its way to the disk while it is being written, so that a sync
+// at its close, which makes sure every byte is on the disk, has little left to wait for.
+// Starting the write-back never waits for it and never fails the file.
+int WriteBehind::writeOut(const std::string& piece) {
+    constexpr long long kWriteBackStep = 8 << 20;
+    if (const int error = writeAll(fd_, piece.data(), piece.size())) return error;
+    written_ += static_cast<long long>(piece.size());
+    if (writeBack_ && written_ - writtenBack_ >= kWriteBackStep) {
+#if defined(SYNC_FILE_RANGE_WRITE)
+        ::sync_file_range(fd_, writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+#endif
+        writtenBack_ = written_;
+    }
+    return 0;
+}
+
+}  // namespace console
