@@ -74,10 +74,14 @@ TextFile::TextFile(int fd, Mode mode, int number, std::string_view name)
         identity_ = {info.st_dev, info.st_ino};
         regular_ = S_ISREG(info.st_mode);
     }
+    // Devices and pipes are read and written at once: their bytes come and go when someone
+    // else is ready.
     if (mode == Mode::Input) {
-        buffer_.reset(new unsigned char[kBufferSize + 1]);
+        reader_ = std::make_unique<ReadAhead>(fd, kBufferSize, regular_);
+        piece_ = reader_->emptyPiece();
+        buffer_ = piece_.bytes.get();
+        buffer_[0] = 0;
     } else {
-        // Devices and pipes are written at once: their writes may wait on someone.
         writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_);
         pending_.reserve(kPieceSize);
     }
@@ -122,16 +126,15 @@ void TextFile::empty() {
 
 bool TextFile::refill() {
     if (physicalEnd_) return false;
-    if (end_ > 0) buffer_[0] = buffer_[end_ - 1];
-    ssize_t got;
-    do {
-        got = ::read(fd_, buffer_.get() + 1, kBufferSize);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) raiseHostError(errno, HostAction::Read, where("reading"));
+    const unsigned char before = buffer_[end_ - 1];
+    reader_->next(piece_);
+    buffer_ = piece_.bytes.get();
+    buffer_[0] = before;
     pos_ = 1;
-    end_ = 1 + static_cast<std::size_t>(got);
-    physicalEnd_ = got == 0;
-    return got > 0;
+    end_ = 1 + piece_.size;
+    if (piece_.error != 0) raiseHostError(piece_.error, HostAction::Read, where("reading"));
+    physicalEnd_ = piece_.size == 0;
+    return piece_.size > 0;
 }
 
 int TextFile::readCharSlow() {
@@ -154,7 +157,7 @@ void TextFile::readLine(std::string& line) {
     bool afterLoneLineFeed = false;
     while (line.size() < kMaxLine) {
         if (pos_ == end_ && !refill()) return;
-        const unsigned char* run = buffer_.get() + pos_;
+        const unsigned char* run = buffer_ + pos_;
         const std::size_t limit = std::min(end_ - pos_, kMaxLine - line.size());
         const std::size_t length = plainRun(run, limit);
         if (length > 0) {
@@ -238,6 +241,7 @@ void TextFile::close() {
     const bool writing = mode_ == Mode::Output && failure_ == 0;
     int error = writing ? finishOutput() : 0;
     writer_.reset();
+    reader_.reset();
     if (::close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
     fd_ = -1;
     if (error != 0) {
@@ -248,6 +252,7 @@ void TextFile::close() {
 
 void TextFile::discard() {
     writer_.reset();
+    reader_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }

@@ -1,7 +1,7 @@
 // One open text file: an input file with its read position and one byte of look-back, or an
-// output file with its current column. Input is read through a 64 KiB buffer; output is
-// gathered into 1 MiB pieces that a regular file writes behind the program. The
-// byte-by-byte and write paths are inline.
+// output file with its current column. Input comes in pieces of 256 KiB, which a regular
+// file reads ahead of the program; output is gathered into pieces of 1 MiB, which a
+// regular file writes behind it. The byte-by-byte and write paths are inline.
 #pragma once
 
 #include <sys/types.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ReadAhead.h"
 #include "console/WriteBehind.h"
 
 namespace console {
@@ -27,7 +28,7 @@ struct FileIdentity {
 class TextFile {
   public:
     enum class Mode { Input, Output };
-    static constexpr std::size_t kBufferSize = 64 * 1024;
+    static constexpr std::size_t kBufferSize = 256 * 1024;  // an input piece
     static constexpr std::size_t kPieceSize = 1 << 20;
     static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
     static constexpr std::size_t kMaxLine = 255;
@@ -70,7 +71,7 @@ class TextFile {
     // left); empty at the end. The bytes stay valid until the next read of this file.
     std::string_view takeBuffered() {
         if (pos_ == end_ && !refill()) return {};
-        const auto* start = buffer_.get() + pos_;
+        const auto* start = buffer_ + pos_;
         const auto* stop =
             static_cast<const unsigned char*>(std::memchr(start, kEndOfFile, end_ - pos_));
         const std::size_t count = stop ? static_cast<std::size_t>(stop - start) : end_ - pos_;
@@ -124,9 +125,11 @@ class TextFile {
     std::string name_;
     FileIdentity identity_;
     bool regular_ = false;
-    // Input: buffer_[0] keeps the byte before the buffered ones, so that a byte taken just
-    // before a refill can still be given back; the bytes are buffer_[pos_..end_).
-    std::unique_ptr<unsigned char[]> buffer_;
+    // Input: the bytes of the current piece are buffer_[pos_..end_). buffer_[0] keeps the
+    // byte before them, so that a byte taken just before a refill can still be given back.
+    std::unique_ptr<ReadAhead> reader_;
+    ReadAhead::Piece piece_;
+    unsigned char* buffer_ = nullptr;
     std::size_t pos_ = 1;
     std::size_t end_ = 1;
     bool lookBack_ = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/ConsoleError.h"
+#include "console/TextFile.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;
@@ -93,30 +94,33 @@ TEST(LineReading, ReadingAtTheEndRaises62) {
     EXPECT_THROW(t.con.readChar(1), ConsoleError);
 }
 
-// Lines and line ends that straddle the 64 KiB buffer: a CR as the last buffered byte with
-// its LF in the next fill, and a long run of short lines.
+// Lines and line ends that straddle the pieces the file is read in: a CR as the last byte
+// of a piece with its LF in the next one, and a long run of short lines after it.
 TEST(LineReading, LinesAcrossBufferRefills) {
     TestConsole t;
-    std::string bytes(65535, 'p');
+    const std::size_t length = TextFile::kBufferSize - 1;
+    std::string bytes(length, 'p');
     bytes += "\r\nAFTER\r\n";
     std::string many;
     for (int i = 0; i < 30000; ++i)
         many += std::to_string(i) + "\r\n";
     const Lines lines = readAllLines(t, bytes + many);
-    // 65535 characters are 257 lines of 255; their line end then reads as an empty line.
-    ASSERT_EQ(lines.size(), 257u + 1 + 1 + 30000);
-    EXPECT_EQ(lines[256], std::string(255, 'p'));
-    EXPECT_EQ(lines[257], "");
-    EXPECT_EQ(lines[258], "AFTER");
+    // The p's are lines of 255 and what is left of them; when nothing is left, their line
+    // end reads as an empty line.
+    const std::size_t full = length / TextFile::kMaxLine;
+    ASSERT_EQ(lines.size(), full + 1 + 1 + 30000);
+    EXPECT_EQ(lines[full - 1], std::string(255, 'p'));
+    EXPECT_EQ(lines[full], std::string(length % TextFile::kMaxLine, 'p'));
+    EXPECT_EQ(lines[full + 1], "AFTER");
     EXPECT_EQ(lines.back(), "29999");
 }
 
 TEST(LineReading, ACarriageReturnEndingTheBufferTakesItsLineFeedFromTheNextFill) {
     TestConsole t;
     std::string bytes;
-    while (bytes.size() < 65536 - 4)
+    while (bytes.size() < TextFile::kBufferSize - 4)
         bytes += "ab\r\n";
-    bytes += "abZ\r\nNEXT\r\n";  // the CR is byte 65536, its LF the first of the next fill
+    bytes += "abZ\r\nNEXT\r\n";  // the CR ends the first piece, its LF starts the next
     const Lines lines = readAllLines(t, bytes);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "abZ");
@@ -148,11 +152,11 @@ TEST(ByteReading, CharactersWithOneByteOfLookBack) {
 
 TEST(ByteReading, LookBackSurvivesARefill) {
     TestConsole t;
-    std::string bytes(65536, 'a');
+    std::string bytes(TextFile::kBufferSize, 'a');
     bytes += "bc";
     t.dir.write("A/IN.PRN", bytes);
     t.con.openInput(1, "A:IN.PRN");
-    for (int i = 0; i < 65535; ++i)
+    for (std::size_t i = 0; i + 1 < TextFile::kBufferSize; ++i)
         t.con.readChar(1);
     EXPECT_EQ(t.con.readChar(1), 'a');  // the last byte of the first fill
     EXPECT_FALSE(t.con.atEnd(1));       // which refills
