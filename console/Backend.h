@@ -9,7 +9,7 @@
 namespace console {
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // The next waiting raw key text, or the empty text at once when none is waiting.
@@ -19,6 +19,10 @@ public:
     virtual void beep() = 0;
     // The screen changed: show it when the last showing is long enough ago.
     virtual void screenChanged(const Screen& screen) = 0;
+    // How many screen changes, and how many key polls, the console may pass on as one: a
+    // backend that reads the clock or the terminal to answer takes them in batches. A key
+    // is still taken by the first poll after waitForKey.
+    virtual int callsPerCheck() const { return 1; }
     // Show the screen now, whatever the rate.
     virtual void present(const Screen& screen) = 0;
     // The graphics screen was switched on; false when the display has no such mode.

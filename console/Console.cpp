@@ -31,6 +31,7 @@ ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own) {
 
 Console::Console(Backend& backend, ConsoleSetup setup)
     : backend_(backend),
+      callsPerCheck_(std::max(1, backend.callsPerCheck())),
       drives_(setup.startDirectory),
       files_(drives_),
       printer_(printerSinkFor(setup, ownSink_)),
@@ -111,13 +112,10 @@ void Console::beep() {
     backend_.beep();
 }
 
-void Console::screenChanged() {
-    backend_.screenChanged(screen_);
-}
-
 // While Caps Lock is in force the case of letter keys is swapped: a plain letter key
 // arrives as a capital and a shifted one as lower case.
-std::string Console::pollKey() {
+std::string Console::pollBackend() {
+    pollsUntilCheck_ = callsPerCheck_;
     backend_.screenChanged(screen_);
     std::string key = backend_.pollKey();
     if (capsLock_ && key.size() == 1) {
@@ -132,6 +130,7 @@ std::string Console::pollKey() {
 }
 
 void Console::waitForKey() {
+    pollsUntilCheck_ = 1;  // the key waiting is taken by the next poll
     backend_.waitForKey(screen_);
 }
 

@@ -45,7 +45,7 @@ inline constexpr const char* kPrinterFile = "lpt1.out";
 using ErrorHandler = std::function<void(const ConsoleError&)>;
 
 class Console {
-public:
+  public:
     Console(Backend& backend, ConsoleSetup setup = {});
     ~Console();
     Console(const Console&) = delete;
@@ -70,7 +70,11 @@ public:
     void beep();
 
     // Keyboard.
-    std::string pollKey();
+    // The next waiting key, or the empty text. Inline: programs poll once per record or cell.
+    std::string pollKey() {
+        if (--pollsUntilCheck_ > 0) return {};
+        return pollBackend();
+    }
     void waitForKey();  // block (without busy waiting) until a key is waiting
     void setLockKeys(bool capsOn);
     bool capsLock() const { return capsLock_; }
@@ -119,11 +123,19 @@ public:
     // no handler took (after the report), or by returning.
     int run(const std::function<void()>& body);
 
-private:
+  private:
     void writeScreenChars(std::string_view text);
-    void screenChanged();
+    void screenChanged() {
+        if (--changesUntilCheck_ > 0) return;
+        changesUntilCheck_ = callsPerCheck_;
+        backend_.screenChanged(screen_);
+    }
+    std::string pollBackend();
 
     Backend& backend_;
+    const int callsPerCheck_;
+    int pollsUntilCheck_ = 1;
+    int changesUntilCheck_ = 1;
     Screen screen_;
     DriveSet drives_;
     TextFiles files_;

@@ -122,7 +122,7 @@ void Printer::passOn() {
     count();
     counted_ = 0;
     sink_.take(pending_);
-    pending_.reserve(sink_.bufferSize());
+    pending_.reserve(pieceCapacity());
 }
 
 }  // namespace console

@@ -12,7 +12,7 @@ namespace console {
 
 class Printer {
   public:
-    explicit Printer(ByteSink& sink) : sink_(sink) {}
+    explicit Printer(ByteSink& sink) : sink_(sink) { pending_.reserve(pieceCapacity()); }
     ~Printer();
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -33,6 +33,9 @@ class Printer {
     void putLineEnd();
     void zoneAdvance();
     void passOnWhenFull();
+    // A piece is passed on once it holds bufferSize() bytes, so it has room for one text
+    // more than that without growing.
+    std::size_t pieceCapacity() const { return sink_.bufferSize() + 64 * 1024; }
     void passOn();
 
     ByteSink& sink_;

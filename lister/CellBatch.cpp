@@ -5,12 +5,22 @@
 
 namespace lister {
 
+namespace {
+// Row labels are a few characters: compared in place, as a call would cost more.
+bool sameLabel(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+}  // namespace
+
 // Listings go row by row, so the slot of the cell stored last is tried before the search.
 int CellBatch::findRow(std::string_view label) const {
     const int recent = last_.place.rowSlot;
-    if (recent >= 1 && recent <= rowCount && rowLabels[recent] == label) return recent;
+    if (recent >= 1 && recent <= rowCount && sameLabel(rowLabels[recent], label)) return recent;
     for (int slot = 1; slot <= rowCount; ++slot)
-        if (rowLabels[slot] == label) return slot;
+        if (sameLabel(rowLabels[slot], label)) return slot;
     return 0;
 }
 
@@ -51,9 +61,10 @@ void CellBatch::setAsideLast() {
     last_.present = false;
 }
 
-// The texts keep their memory for the next batch; only the counts say they are gone.
+// The texts keep their memory for the next batch; only the counts say they are gone. Cells
+// are stored in the rows 1..rowCount only (a cell set aside is taken out of the grid).
 void CellBatch::clear() {
-    for (int slot = 1; slot <= kRowSlots; ++slot)
+    for (int slot = 1; slot <= rowCount; ++slot)
         cellGrid[slot].fill(0);
     rowCount = 0;
     cellCount = 0;

@@ -110,10 +110,6 @@ void TerminalBackend::leave() {
 
 std::string TerminalBackend::pollKey() {
     if (keys_.empty()) {
-        // Asking the terminal costs a system call; programs poll far more often than
-        // anybody types.
-        if (--pollsUntilClock_ > 0) return {};
-        pollsUntilClock_ = kCallsPerClockRead;
         const std::int64_t now = coarseMs();
         if (now - lastInputCheckMs_ < kInputCheckMs && now >= lastInputCheckMs_) return {};
         lastInputCheckMs_ = now;
@@ -126,7 +122,6 @@ std::string TerminalBackend::pollKey() {
 // A key typed ahead is taken without showing the screen first: the program does not wait,
 // and the screen is shown as it is whenever it does (and at the bounded rate meanwhile).
 void TerminalBackend::waitForKey(const Screen& screen) {
-    pollsUntilClock_ = 1;  // the next poll reads what is waiting
     readWaiting();
     if (keys_.ready(KeyReader::Clock::now())) return;
     present(screen);
@@ -171,9 +166,11 @@ void TerminalBackend::beep() {
 
 // --- drawing ----------------------------------------------------------------------------
 
+int TerminalBackend::callsPerCheck() const {
+    return kCallsPerClockRead;
+}
+
 void TerminalBackend::screenChanged(const Screen& screen) {
-    if (--changesUntilClock_ > 0) return;
-    changesUntilClock_ = kCallsPerClockRead;
     if (takeResizeSignal()) {
         followWindowSize();
         draw(screen);

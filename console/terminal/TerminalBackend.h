@@ -28,6 +28,9 @@ class TerminalBackend : public Backend {
     void waitForKey(const Screen& screen) override;
     void beep() override;
     void screenChanged(const Screen& screen) override;
+    // Asking the terminal or the clock costs a system call; programs poll far more often
+    // than anybody types, and change the screen far more often than it can be drawn.
+    int callsPerCheck() const override;
     void present(const Screen& screen) override;
     bool enterGraphics() override;
     void finish(const Screen& screen, bool clearDisplay, const std::string& report) override;
@@ -64,8 +67,6 @@ class TerminalBackend : public Backend {
     ScreenPos drawnCursor_{};
     std::int64_t lastDrawMs_ = 0;
     std::int64_t lastInputCheckMs_ = 0;
-    int pollsUntilClock_ = 1;
-    int changesUntilClock_ = 1;
 };
 
 }  // namespace console
