@@ -3,6 +3,7 @@
 // is the real terminal or, in tests, memory.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -56,6 +57,10 @@ class Console {
     const Screen& screen() const { return screen_; }
     void clearScreen();
     void moveCursor(std::optional<int> row, std::optional<int> column = std::nullopt);
+    // Both given, as in nearly every call: inline, since programs move once per record.
+    void moveCursor(int row, int column) {
+        screen_.setCursor({std::clamp(row, 1, kRows), std::clamp(column, 1, kColumns)});
+    }
     void setColours(std::optional<int> foreground, std::optional<int> background = std::nullopt,
                     std::optional<int> border = std::nullopt);
     void writeItem(std::string_view text, After after = After::Stay);

@@ -46,8 +46,11 @@ CellPlace CellBatch::storeCell(const CellView& cell) {
     const int length = static_cast<int>(cell.cellText.size());
     if (length > columnWidths[column]) columnWidths[column] = length;
 
-    last_ = {{slot, column}, openedRow, true};
-    return last_.place;
+    // The place is returned as made, not read back from last_: reading it back right after
+    // storing its halves stalls the processor on every cell.
+    const CellPlace place{slot, column};
+    last_ = {place, openedRow, true};
+    return place;
 }
 
 bool CellBatch::breakDue(int rowsPerPage) const {
