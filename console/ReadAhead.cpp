@@ -57,7 +57,7 @@ void ReadAhead::next(Piece& piece) {
         std::unique_lock lock(mutex_);
         ready_.wait(lock, [this] { return !pieces_.empty() || done_; });
         if (!pieces_.empty()) {
-            spare_.push_back(std::move(piece));
+            free_.push_back(std::move(piece));
             piece = std::move(pieces_.front());
             pieces_.pop_front();
             wanted_.notify_one();
@@ -71,12 +71,14 @@ void ReadAhead::next(Piece& piece) {
 void ReadAhead::run() {
     std::unique_lock lock(mutex_);
     while (!done_) {
-        wanted_.wait(lock, [this] { return pieces_.size() < kAhead || stopping_; });
+        wanted_.wait(lock, [this] { return stopping_ || !free_.empty() || made_ < kPieces; });
         if (stopping_) return;
         Piece piece;
-        if (!spare_.empty()) {
-            piece = std::move(spare_.back());
-            spare_.pop_back();
+        if (!free_.empty()) {
+            piece = std::move(free_.front());
+            free_.pop_front();
+        } else {
+            ++made_;
         }
         lock.unlock();
         readInto(piece);

@@ -9,14 +9,15 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace console {
 
 class ReadAhead {
   public:
-    // Pieces read ahead at most.
-    static constexpr std::size_t kAhead = 2;
+    // The pieces in use: the caller's current one, the others read ahead or being read.
+    // They go round in turn, so that a long file uses all of them, whatever the host's
+    // pace: the memory a run takes does not depend on how long it is.
+    static constexpr int kPieces = 3;
 
     // The bytes of a piece start at index 1: index 0 is left to the caller.
     struct Piece {
@@ -48,10 +49,11 @@ class ReadAhead {
     const bool background_;
 
     std::mutex mutex_;
-    std::condition_variable wanted_;  // the reader waits for room (or the end)
+    std::condition_variable wanted_;  // the reader waits for a piece to read into (or the end)
     std::condition_variable ready_;   // the caller waits for a piece
     std::deque<Piece> pieces_;        // read, not yet taken
-    std::vector<Piece> spare_;        // taken and given back, to be read into again
+    std::deque<Piece> free_;          // taken and given back, to be read into again
+    int made_ = 1;                    // the pieces made so far, the caller's first one too
     bool done_ = false;               // the reader met the end or a failure, and stopped
     bool stopping_ = false;
     std::thread reader_;

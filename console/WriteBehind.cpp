@@ -61,16 +61,21 @@ int WriteBehind::write(std::string& piece) {
     }
     if (!writer_.joinable()) startWriter();
     std::unique_lock lock(mutex_);
-    room_.wait(lock, [this] { return queue_.size() < kQueued; });
-    if (error_ == 0 && !piece.empty()) {
-        queue_.push_back(std::move(piece));
-        work_.notify_one();
+    if (error_ != 0 || piece.empty()) {
+        piece.clear();
+        return error_;
     }
+    queue_.push_back(std::move(piece));
+    work_.notify_one();
+    piece = std::string();
+    if (pieces_ < kPieces) {
+        ++pieces_;
+        return error_;
+    }
+    room_.wait(lock, [this] { return !free_.empty(); });
+    piece = std::move(free_.front());
+    free_.pop_front();
     piece.clear();
-    if (!spare_.empty()) {
-        piece = std::move(spare_.back());
-        spare_.pop_back();
-    }
     return error_;
 }
 
@@ -84,7 +89,8 @@ int WriteBehind::finish(std::string& last) {
     return error_;
 }
 
-// After a failure the pieces still queued are given up, as the program is told of it.
+// After a failure the pieces still queued are given up, as the program is told of it; they
+// go back to be filled all the same.
 void WriteBehind::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -100,7 +106,7 @@ void WriteBehind::run() {
         lock.lock();
         if (error_ == 0) error_ = error;
         writing_ = false;
-        if (spare_.size() <= kQueued) spare_.push_back(std::move(piece));
+        free_.push_back(std::move(piece));
         room_.notify_one();
     }
 }

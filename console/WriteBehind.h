@@ -10,14 +10,15 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace console {
 
 class WriteBehind {
   public:
-    // Pieces waiting to be written at most; one more may be being written.
-    static constexpr std::size_t kQueued = 2;
+    // The pieces in use: one being filled, the others waiting or being written. They go
+    // round in turn, so that a long output uses all of them, whatever the host's pace:
+    // the memory a run takes does not depend on how long it is.
+    static constexpr int kPieces = 3;
 
     // With `background` false every piece is written at once on the caller's thread (for
     // devices and pipes, whose writes may wait on someone). With it, the writer thread
@@ -29,9 +30,10 @@ class WriteBehind {
     WriteBehind(const WriteBehind&) = delete;
     WriteBehind& operator=(const WriteBehind&) = delete;
 
-    // Hands `piece` over to be written; it comes back empty, often with the memory of an
-    // earlier piece. Returns the errno of the first failure met so far, or 0. Once a write
-    // has failed, no further piece is written.
+    // Hands `piece` over to be written; it comes back empty, with the memory of the piece
+    // written longest ago (waiting for one when every piece is in use), or as a new piece
+    // while there are fewer than kPieces. Returns the errno of the first failure met so
+    // far, or 0. Once a write has failed, no further piece is written.
     int write(std::string& piece);
     // Waits until every piece handed over is written, then writes `last` (emptied) on the
     // caller's thread: the errno of the first failure, or 0.
@@ -53,11 +55,12 @@ class WriteBehind {
     long long writtenBack_ = 0;  // of those, the ones whose write-back has been started
 
     std::mutex mutex_;
-    std::condition_variable work_;    // the writer waits for pieces (or the end)
-    std::condition_variable room_;    // the caller waits for room in the queue (or the end)
-    std::deque<std::string> queue_;   // handed over, not yet written
-    std::vector<std::string> spare_;  // written, ready to be filled again
-    bool writing_ = false;            // the writer holds a piece taken from the queue
+    std::condition_variable work_;   // the writer waits for pieces (or the end)
+    std::condition_variable room_;   // the caller waits for a written piece (or the end)
+    std::deque<std::string> queue_;  // handed over, not yet written
+    std::deque<std::string> free_;   // written, to be filled again
+    int pieces_ = 1;                 // the pieces made so far, the caller's first one too
+    bool writing_ = false;           // the writer holds a piece taken from the queue
     bool stopping_ = false;
     int error_ = 0;
     std::thread writer_;
