@@ -16,6 +16,8 @@ namespace lister {
 struct StatusLine {
     char text[128] = {};
     std::size_t prefixLength = 0;  // up to and with " cells.."
+    long count = -1;               // the cell count the text ends with
+    std::size_t length = 0;        // the whole text's
     long page = -1;
     int rowSlot = -1;
     int widestColumn = -1;

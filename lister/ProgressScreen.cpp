@@ -46,6 +46,19 @@ char* putNumberItem(char* out, long value) {
     return out;
 }
 
+// The next number in a print item made by putNumberItem, in place: false when it needs one
+// digit more.
+bool countOn(char* item, std::size_t length) {
+    for (char* digit = item + length - 2; digit > item; --digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return true;
+        }
+        *digit = '0';
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -82,8 +95,14 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
                              status.widestColumn == state.batch.widestColumn;
     if (!prefixShown) buildStatusPrefix(status, page, place.rowSlot, state.batch.widestColumn);
     char* const count = status.text + status.prefixLength;
-    const char* const end = putNumberItem(count, state.batch.cellCount);
-    const auto length = static_cast<std::size_t>(end - status.text);
+    // The count goes up by one from cell to cell: its digits are counted on in place.
+    const long cells = state.batch.cellCount;
+    if (!prefixShown || status.count + 1 != cells ||
+        !countOn(count, status.length - status.prefixLength))
+        status.length = static_cast<std::size_t>(putNumberItem(count, cells) - status.text);
+    status.count = cells;
+    const std::size_t length = status.length;
+    const char* const end = status.text + length;
 
     if (kStatusColumn + static_cast<int>(length) - 1 <= console::kColumns) {
         if (prefixShown) {

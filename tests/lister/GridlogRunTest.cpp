@@ -383,7 +383,8 @@ TEST(GridlogRun, TheStatusLineFollowsEveryStoredCell) {
     auto state = std::make_unique<lister::GridlogState>();
     t.con.setGraphicsScreen();
     lister::showProgressScreen(t.con, *state);
-    const char* addresses[] = {"A1", "B1", "C1", "A2", "Z2", "B3", "A3", "C3", "D3", "E3", "F3", "AB4"};
+    const char* addresses[] = {"A1", "B1", "C1", "A2", "Z2", "B3",
+                               "A3", "C3", "D3", "E3", "F3", "AB4"};
     for (const char* address : addresses) {
         const auto cell = lister::parseCellItem(std::string(address) + ": x");
         const auto place = state->batch.storeCell(*cell);
@@ -393,5 +394,20 @@ TEST(GridlogRun, TheStatusLineFollowsEveryStoredCell) {
                                      "  cells.. " + std::to_string(state->batch.cellCount);
         EXPECT_EQ(t.row(1).substr(34), expected) << address;
         EXPECT_EQ(t.con.cursorRow(), 2);
+    }
+}
+
+// With the rest of the line standing, the count alone is rewritten: it must read right as it
+// gains digits (9 to 10, 99 to 100, 999 to 1000).
+TEST(GridlogRun, TheCountAloneFollowsCellsOfOneRow) {
+    TestConsole t;
+    auto state = std::make_unique<lister::GridlogState>();
+    t.con.setGraphicsScreen();
+    lister::showProgressScreen(t.con, *state);
+    const auto cell = lister::parseCellItem("A1: x");
+    for (int n = 1; n <= 1000; ++n) {
+        lister::showCellStored(t.con, *state, state->batch.storeCell(*cell));
+        ASSERT_EQ(t.row(1).substr(34),
+                  "Page.. 1  Rows.. 1  Cols.. 1  cells.. " + std::to_string(n));
     }
 }
