@@ -36,6 +36,27 @@ TEST(FileSink, AppendsAndOpensOnTheFirstByte) {
     EXPECT_EQ(dir.read("lpt1.out"), std::string("oldnew\x0c\0", 8));
 }
 
+// Thousands of pieces go through the writer thread, in order, after what the file held;
+// each comes back empty for the next.
+TEST(FileSink, ManyPiecesArriveInOrder) {
+    TempDir dir;
+    dir.write("lpt1.out", "earlier\r\n");
+    std::string expected = "earlier\r\n";
+    {
+        FileSink sink(dir.path() / "lpt1.out");
+        for (int i = 0; i < 5000; ++i) {
+            std::string piece = "PIECE " + std::to_string(i) + std::string(1000, 'x') + "\r\n";
+            expected += piece;
+            sink.take(piece);
+            ASSERT_TRUE(piece.empty());
+        }
+        sink.flush();
+    }
+    const std::string file = dir.read("lpt1.out");
+    EXPECT_EQ(file.size(), expected.size());
+    EXPECT_TRUE(file == expected);
+}
+
 TEST(FileSink, FailuresGiveTheirCodes) {
     TempDir dir;
     std::filesystem::create_symlink("/dev/full", dir.path() / "full.out");
