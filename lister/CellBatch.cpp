@@ -42,7 +42,9 @@ CellPlace CellBatch::storeCell(const CellView& cell) {
 
     ++cellCount;
     cellGrid[slot][column] = static_cast<std::int16_t>(cellCount);
-    cellTexts[cellCount].assign(cell.cellText);
+    std::string& text = cellTexts[cellCount];
+    text.clear();  // then appended: cheaper than a general assign, once per cell
+    text.append(cell.cellText);
     const int length = static_cast<int>(cell.cellText.size());
     if (length > columnWidths[column]) columnWidths[column] = length;
 
