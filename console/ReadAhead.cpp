@@ -2,12 +2,12 @@
 // themselves.
 #include "console/ReadAhead.h"
 
-#include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
+
+#include "console/QuietThread.h"
 
 namespace console {
 
@@ -41,13 +41,8 @@ void ReadAhead::readInto(Piece& piece) const {
     piece.size = got < 0 ? 0 : static_cast<std::size_t>(got);
 }
 
-// Signals stay with the program's own thread, whose handlers put the terminal right.
 void ReadAhead::startReader() {
-    sigset_t all, before;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &before);
-    reader_ = std::thread([this] { run(); });
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    reader_ = startQuietThread([this] { run(); });
 }
 
 // Once the reader has stopped, at the end or at a failure, the caller reads for itself

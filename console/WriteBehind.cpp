@@ -3,12 +3,12 @@
 #include "console/WriteBehind.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <utility>
+
+#include "console/QuietThread.h"
 
 namespace console {
 
@@ -44,13 +44,8 @@ WriteBehind::~WriteBehind() {
     writer_.join();
 }
 
-// Signals stay with the program's own thread, whose handlers put the terminal right.
 void WriteBehind::startWriter() {
-    sigset_t all, before;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &before);
-    writer_ = std::thread([this] { run(); });
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    writer_ = startQuietThread([this] { run(); });
 }
 
 int WriteBehind::write(std::string& piece) {
