@@ -23,6 +23,8 @@
 
 namespace console {
 
+struct PathLine;
+
 // How a number item is to be written: as an integer, or in single or double precision.
 struct Number {
     enum class Kind { Integer, Single, Double };
@@ -130,6 +132,8 @@ class Console {
 
   private:
     void writeScreenChars(std::string_view text);
+    void drawAcross(long x0, long y, long x1);
+    void drawPoints(long x, long y, const PathLine& line);
     void screenChanged() {
         if (--changesUntilCheck_ > 0) return;
         changesUntilCheck_ = callsPerCheck_;

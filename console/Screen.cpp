@@ -156,6 +156,24 @@ bool Screen::point(int x, int y) const {
     return points_[y * kColumns + x / 8] & (0x80 >> (x % 8));
 }
 
+void Screen::setPointRow(int y, int x0, int x1) {
+    std::uint8_t* const row = points_.data() + y * kColumns;
+    const int first = x0 / 8;
+    const int last = x1 / 8;
+    const auto from = static_cast<std::uint8_t>(0xFF >> (x0 % 8));      // x0 and right of it
+    const auto upTo = static_cast<std::uint8_t>(0xFF << (7 - x1 % 8));  // x1 and left of it
+    if (first == last) {
+        row[first] |= from & upTo;
+    } else {
+        row[first] |= from;
+        std::fill(row + first + 1, row + last, std::uint8_t{0xFF});
+        row[last] |= upTo;
+    }
+    anyPoints_ = true;
+    rowPoints_[y / kCellPoints] = true;
+    ++version_;
+}
+
 bool Screen::cellHasPoints(int row, int column) const {
     if (!rowPoints_[row - 1]) return false;
     for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)

@@ -60,6 +60,9 @@ class Screen {
         }
         ++version_;
     }
+    // Sets the points x0..x1 of point row y (all on the screen): whole bytes at once, since
+    // frames of hundreds of points are drawn again for every batch.
+    void setPointRow(int y, int x0, int x1);
     bool cellHasPoints(int row, int column) const;
     // The 8 points of text column `column` in point row y, the leftmost in the high bit.
     std::uint8_t cellPointRow(int y, int column) const {

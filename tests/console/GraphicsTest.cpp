@@ -78,6 +78,32 @@ TEST(Graphics, PointsOffTheScreenAreNotDrawnButThePositionMoves) {
     EXPECT_EQ(pointsSet(s), 10 + 9);
 }
 
+// A level line sets exactly the points it passes: within a byte, across bytes, whole rows,
+// and cut at either edge, from a start on or off the screen.
+TEST(Graphics, LevelLinesSetExactlyTheirPoints) {
+    struct Case {
+        int x, y;
+        const char* path;
+        int from, to;  // the points expected on row y
+    };
+    const Case cases[] = {
+        {3, 5, "R2", 3, 5},        {6, 5, "R3", 6, 9},         {8, 6, "R7", 8, 15},
+        {0, 7, "R639", 0, 639},    {12, 9, "L20", 0, 12},      {630, 9, "R100", 630, 639},
+        {100, 11, "L1", 99, 100},  {17, 13, "R", 17, 18},      {700, 15, "L80", 620, 639},
+        {650, 16, "L700", 0, 639}, {639, 199, "L639", 0, 639},
+    };
+    for (const Case& c : cases) {
+        TestConsole t;
+        t.con.setGraphicsScreen();
+        t.con.plotPoint(c.x, c.y);
+        t.con.drawPath(c.path);
+        const auto& s = t.con.screen();
+        for (int x = 0; x < console::kPointsWide; ++x)
+            ASSERT_EQ(s.point(x, c.y), x >= c.from && x <= c.to) << c.path << " at " << x;
+        EXPECT_EQ(pointsSet(s), c.to - c.from + 1) << c.path;
+    }
+}
+
 TEST(Graphics, AMalformedPathRaises5AndDrawsNothing) {
     for (const char* path : {"R10X5", "R10 5", "E5", "R40000", "R-5"}) {
         TestConsole t;
