@@ -24,9 +24,12 @@ void Screen::fillCells(int from, int count, std::uint8_t ch) {
     std::memset(colours_.data() + from, colourByte(), static_cast<std::size_t>(count));
 }
 
+// Only the text rows that may hold points have any to clear.
 void Screen::clear() {
     fillCells(0, kRows * kColumns, ' ');
-    points_.fill(0);
+    const int textRow = kCellPoints * kColumns;
+    for (int row = 0; row < kRows; ++row)
+        if (rowPoints_[row]) std::fill_n(points_.begin() + row * textRow, textRow, std::uint8_t{0});
     anyPoints_ = false;
     rowPoints_.fill(false);
     cursor_ = {1, 1};

@@ -124,6 +124,24 @@ TEST(Graphics, SwitchingClearsTheScreen) {
     EXPECT_EQ(t.con.screen().cursor(), (console::ScreenPos{1, 1}));
 }
 
+// Clearing takes every point away, also from rows that scrolled up, and the frames drawn
+// afterwards are all that is left.
+TEST(Graphics, ClearingTakesEveryPointAway) {
+    TestConsole t;
+    t.con.setGraphicsScreen();
+    t.con.plotPoint(0, 0);
+    t.con.drawPath("R639D199L639U199");
+    t.con.moveCursor(24, 1);
+    t.con.endLine();  // the rows scroll up, and their points with them
+    t.con.clearScreen();
+    EXPECT_EQ(pointsSet(t.con.screen()), 0);
+    t.con.plotPoint(33, 49);
+    t.con.drawPath("r530d110l530u110");
+    EXPECT_EQ(pointsSet(t.con.screen()), 2 * 531 + 2 * 109);
+    t.con.clearScreen();
+    EXPECT_EQ(pointsSet(t.con.screen()), 0);
+}
+
 TEST(Graphics, WithoutTheModeTheTextScreenStaysAndPointsRaise5) {
     TestConsole t({}, /*graphics=*/false);
     t.con.moveCursor(5, 5);
