@@ -47,6 +47,13 @@ void Printer::tabTo(int column) {
     if (column > kWidestTab) column = (column - 1) % kWidestTab + 1;
     if (width_ > 0 && column > width_) column = (column - 1) % width_ + 1;
     if (count() > column - 1) putLineEnd();
+    const int blanks = column - 1 - count_;
+    if (blanks > 0 && (width_ == 0 || count_ + blanks < width_)) {
+        // No line end can come among them: the blanks go on at once.
+        pending_.append(static_cast<std::size_t>(blanks), ' ');
+        count_ += blanks;
+        counted_ = pending_.size();
+    }
     while (count_ < column - 1)
         putByte(' ');
     passOnWhenFull();
@@ -112,7 +119,7 @@ void Printer::zoneAdvance() {
 }
 
 void Printer::passOnWhenFull() {
-    if (pending_.size() >= sink_.bufferSize()) passOn();
+    if (pending_.size() >= passOnAt_) passOn();
 }
 
 // The bytes leave the buffer whether or not the sink takes them: when it fails they are lost

@@ -12,7 +12,9 @@ namespace console {
 
 class Printer {
   public:
-    explicit Printer(ByteSink& sink) : sink_(sink) { pending_.reserve(pieceCapacity()); }
+    explicit Printer(ByteSink& sink) : sink_(sink), passOnAt_(sink.bufferSize()) {
+        pending_.reserve(pieceCapacity());
+    }
     ~Printer();
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -35,11 +37,12 @@ class Printer {
     void passOnWhenFull();
     // A piece is passed on once it holds bufferSize() bytes, so it has room for one text
     // more than that without growing.
-    std::size_t pieceCapacity() const { return sink_.bufferSize() + 64 * 1024; }
+    std::size_t pieceCapacity() const { return passOnAt_ + 64 * 1024; }
     void passOn();
 
     ByteSink& sink_;
-    std::string pending_;  // bytes gathered for the sink
+    const std::size_t passOnAt_;  // the sink's buffer size, asked once
+    std::string pending_;         // bytes gathered for the sink
     // count_ holds for the bytes of pending_ before counted_; the rest are counted when
     // the count is needed.
     mutable int count_ = 0;
