@@ -72,6 +72,31 @@ constexpr bool isScreenControl(unsigned char ch) {
     return ch < 32 && (kControlMask >> ch & 1u);
 }
 
+// True when none of `count` bytes (fewer than 16) is below 32, looked at a word at a time:
+// a byte is below 32 exactly when its top three bits are clear.
+bool noneBelow32(const char* bytes, std::size_t count) {
+    constexpr std::uint64_t kTop = 0xE0E0E0E0E0E0E0E0ull;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const auto anyZero = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHigh) != 0; };
+    if (count >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&tail, bytes + count - 8, 8);
+        return !anyZero(head & kTop) && !anyZero(tail & kTop);
+    }
+    if (count >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + count - 4, 4);
+        const std::uint64_t both = (static_cast<std::uint64_t>(head) << 32 | tail) & kTop;
+        return !anyZero(both);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (static_cast<unsigned char>(bytes[i]) < 32) return false;
+    return true;
+}
+
 // The length of the run of ordinary characters at the start of [first, stop): sixteen
 // bytes are looked at at once for one below 32, and only such a byte is looked at closely.
 // Characters are most of what the programs write, once per record or cell.
@@ -92,9 +117,46 @@ std::size_t plainRun(const char* first, const char* stop) {
         run += 16;
     }
 #endif
+    const auto left = static_cast<std::size_t>(stop - run);
+    if (left < 16 && noneBelow32(run, left)) return static_cast<std::size_t>(stop - first);
     while (run < stop && !isScreenControl(static_cast<unsigned char>(*run)))
         ++run;
     return static_cast<std::size_t>(run - first);
+}
+
+// Short runs (a count, a label) are copied and filled inline, as two overlapping words,
+// rather than by a library call each.
+void copyRun(std::uint8_t* to, const char* from, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + count - 8, &tail, 8);
+    } else if (count >= 4 && count < 8) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + count - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + count - 4, &tail, 4);
+    } else if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = static_cast<std::uint8_t>(from[i]);
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+        const std::uint64_t word = value * 0x0101010101010101ull;
+        std::memcpy(to, &word, 8);
+        std::memcpy(to + count - 8, &word, 8);
+    } else if (count < 8) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = value;
+    } else {
+        std::memset(to, value, count);
+    }
 }
 
 }  // namespace
@@ -114,8 +176,8 @@ int Screen::putText(std::string_view text) {
             next + std::min<std::ptrdiff_t>(kColumns - startColumn + 1, end - next);
         const auto count = plainRun(next, stop);
         const int at = index(cursor_.row, startColumn);
-        std::memcpy(chars_.data() + at, next, count);
-        std::memset(colours_.data() + at, colourByte(), count);
+        copyRun(chars_.data() + at, next, count);
+        fillRun(colours_.data() + at, colourByte(), count);
         if (rowPoints_[cursor_.row - 1])
             clearRunPoints(cursor_.row, startColumn, static_cast<int>(count));
         next += count;

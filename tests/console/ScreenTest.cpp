@@ -48,7 +48,8 @@ TEST(Screen, ZoneAdvance) {
         int column;
     };
     // A zone at column 71 would leave fewer than 14 columns: from 57 on a new line starts.
-    const Case cases[] = {{1, 5, 15}, {15, 5, 29}, {16, 5, 29}, {56, 5, 57}, {57, 6, 1}, {70, 6, 1}};
+    const Case cases[] = {{1, 5, 15},  {15, 5, 29}, {16, 5, 29},
+                          {56, 5, 57}, {57, 6, 1},  {70, 6, 1}};
     for (const auto& c : cases) {
         TestConsole t;
         t.con.moveCursor(5, c.from);
@@ -60,7 +61,10 @@ TEST(Screen, ZoneAdvance) {
 TEST(Screen, ControlCharacters) {
     TestConsole t;
     t.con.moveCursor(2, 10);
-    t.con.writeItem("a\x1c" "b\x1d\x1d" "c\x07");
+    t.con.writeItem(
+        "a\x1c"
+        "b\x1d\x1d"
+        "c\x07");
     EXPECT_EQ(t.row(2), std::string(9, ' ') + "acb");
     EXPECT_EQ(t.backend.beeps(), 1);
     t.con.writeItem("\rnext");
@@ -118,7 +122,8 @@ TEST(Screen, PointsMoveWithTheTextAndCharactersPaintTheirCell) {
     EXPECT_FALSE(t.con.screen().point(3, 8 * 24 + 2));
 }
 
-// Texts are put in runs; the result must be what writing them one character at a time gives.
+// Texts are put in runs; the result must be what writing them one character at a time gives,
+// for pieces of every length from 1 to 40 (short runs are copied otherwise than long ones).
 TEST(Screen, RunsOfTextMatchCharacterByCharacterWriting) {
     std::string text;
     unsigned seed = 7;
@@ -136,10 +141,11 @@ TEST(Screen, RunsOfTextMatchCharacterByCharacterWriting) {
     runs.setForeground(10);
     single.setForeground(10);
     int bells = 0;
-    for (std::size_t at = 0; at < text.size(); at += 97) {
-        const auto piece = std::string_view(text).substr(at, 97);
+    for (std::size_t at = 0, length = 1; at < text.size(); at += length, length = length % 40 + 1) {
+        const auto piece = std::string_view(text).substr(at, length);
         bells += runs.putText(piece);
-        for (char ch : piece) bells -= single.putChar(static_cast<unsigned char>(ch)) ? 1 : 0;
+        for (char ch : piece)
+            bells -= single.putChar(static_cast<unsigned char>(ch)) ? 1 : 0;
     }
     EXPECT_EQ(bells, 0);
     for (int r = 1; r <= console::kRows; ++r)
