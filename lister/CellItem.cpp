@@ -1,8 +1,6 @@
 // Recognising a cell item.
 #include "lister/CellItem.h"
 
-#include <algorithm>
-
 namespace lister {
 
 namespace {
@@ -16,16 +14,22 @@ struct Address {
     std::string_view leadingLetters;
     std::string_view rest;
     std::string_view cellText;  // from the colon on
+    bool restHasLetters = false;
 };
 
+// Addresses are a few characters, so one pass over them finds the letters, the colon and
+// whether letters come again, once per cell.
 std::optional<Address> splitAddress(std::string_view item) {
-    const auto colon = item.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    const std::string_view address = item.substr(0, colon);
-    std::size_t letters = 0;
-    while (letters < address.size() && isColumnLetter(address[letters]))
-        ++letters;
-    return Address{address.substr(0, letters), address.substr(letters), item.substr(colon)};
+    std::size_t at = 0;
+    while (at < item.size() && isColumnLetter(item[at]))
+        ++at;
+    const std::size_t letters = at;
+    bool restHasLetters = false;
+    for (; at < item.size() && item[at] != ':'; ++at)
+        restHasLetters = restHasLetters || isColumnLetter(item[at]);
+    if (at == item.size()) return std::nullopt;
+    return Address{item.substr(0, letters), item.substr(letters, at - letters), item.substr(at),
+                   restHasLetters};
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ bool parseCellItem(std::string_view item, CellItem& cell) {
 bool parseCellItem(std::string_view item, CellView& cell, CellItem& scratch) {
     const auto address = splitAddress(item);
     if (!address) return false;
-    if (std::none_of(address->rest.begin(), address->rest.end(), isColumnLetter)) {
+    if (!address->restHasLetters) {
         cell = {address->leadingLetters, address->rest, address->cellText};
         return true;
     }

@@ -32,12 +32,23 @@ TEST(ParseCellItem, SplitsTheAddressBeforeTheFirstColon) {
         EXPECT_EQ(cell->columnLetters, c.letters) << c.item;
         EXPECT_EQ(cell->rowLabel, c.label) << c.item;
         EXPECT_EQ(cell->cellText, c.text) << c.item;
+        // The views that the listing is read with give the same parts.
+        CellView view;
+        CellItem scratch;
+        ASSERT_TRUE(parseCellItem(c.item, view, scratch)) << c.item;
+        EXPECT_EQ(view.columnLetters, c.letters) << c.item;
+        EXPECT_EQ(view.rowLabel, c.label) << c.item;
+        EXPECT_EQ(view.cellText, c.text) << c.item;
     }
 }
 
 TEST(ParseCellItem, AnItemWithoutColonIsNoCell) {
     EXPECT_FALSE(parseCellItem(""));
     EXPECT_FALSE(parseCellItem("Budget for 1985"));
+    CellView view;
+    CellItem scratch;
+    EXPECT_FALSE(parseCellItem("AB12 no colon", view, scratch));
+    EXPECT_FALSE(parseCellItem("", view, scratch));
 }
 
 TEST(ColumnNames, TheTableRunsFromAToCZ) {
