@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/TextFile.h"
 #include "console/memory/MemoryBackend.h"
 #include "tests/converter/FruitDrives.h"
 
@@ -169,6 +170,35 @@ TEST(Conversion, OnlyTheCodeOfTheAnswerAsksForNumbering) {
         const std::string output = t.dir.read("B/FRUIT.PRN");
         EXPECT_EQ(output.substr(0, output.find('\n') + 1), firstLine) << answer;
     }
+}
+
+// Megabytes of input are read ahead and the output written behind the program, in pieces:
+// the output is the small file's, once for every copy of its records, and ends once.
+TEST(Conversion, ALargeInputConvertsAsItsCopiesDo) {
+    SliceupHarness small;
+    writeFruitDrives(small.dir);
+    EXPECT_TRUE(small.run(kToFruitTemplate + fruitMarking() + "<Enter>ny"));
+    std::string once = small.dir.read("B/FRUIT.PRN");
+    ASSERT_FALSE(once.empty());
+    ASSERT_EQ(once.back(), '\x1A');
+    once.pop_back();
+
+    constexpr int kCopies = 40000;
+    std::string records;
+    std::string expected;
+    for (int i = 0; i < kCopies; ++i) {
+        records += kFruitRecords;
+        expected += once;
+    }
+    expected += '\x1A';
+    ASSERT_GT(expected.size(), 2 * console::TextFile::kPieceSize);
+    SliceupHarness big;
+    big.dir.write("A/FRUIT.TXT", records);
+    big.dir.write("B/KEEP.TXT", "x");
+    EXPECT_TRUE(big.run(kToFruitTemplate + fruitMarking() + "<Enter>ny"));
+    const std::string output = big.dir.read("B/FRUIT.PRN");
+    EXPECT_EQ(output.size(), expected.size());
+    EXPECT_TRUE(output == expected);
 }
 
 TEST(Conversion, AFullOutputDisk) {

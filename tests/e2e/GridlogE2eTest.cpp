@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TmuxSession.h"
+#include "lister/Gridlog.h"
 #include "tests/support/TestConsole.h"
 
 namespace {
@@ -74,6 +75,44 @@ TEST(GridlogE2e, TheDemoListingPrintedWithTheDefaultAnswers) {
     // Around midnight the run may have taken either date.
     if (printed != withDate(expected, after)) {
         EXPECT_EQ(printed, withDate(expected, before));
+    }
+}
+
+// A listing of megabytes is read ahead, and its pages written behind, on threads of their
+// own: the real run must end as usual and print exactly what a run in memory prints.
+TEST(GridlogE2e, ALargeListingGivesThePagesOfARunInMemory) {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    std::string listing;
+    for (int row = 1; row <= 4000; ++row)
+        for (char column = 'A'; column <= 'T'; ++column)
+            listing += std::string(1, column) + std::to_string(row) + ": '" +
+                       std::string(1 + (row + column) % 30, column) + "\r\n";
+    listing += "\x1a";
+
+    testing_support::TestConsole memory("<Enter><Enter><Enter>BIG<Enter>");
+    memory.dir.write("B/BIG.PRN", listing);
+    ASSERT_EQ(memory.con.run([&] { lister::runGridlog(memory.con); }), 0);
+    const std::string expected = memory.printer.bytes();
+    ASSERT_GT(expected.size(), 2u << 20);  // more than one piece for the writer
+
+    TempDir folder;
+    folder.write("B/BIG.PRN", listing);
+    TmuxSession tmux(folder.path());
+    ASSERT_TRUE(tmux.started());
+    const std::string before = todayText();
+    tmux.run(TmuxSession::quoted(GRIDLOG) + "; echo \"gridlog ended: $?\"");
+    ASSERT_TRUE(tmux.waitFor("Cell width")) << tmux.capture();
+    tmux.keys({"Enter", "Enter", "Enter"});
+    ASSERT_TRUE(tmux.waitFor("Name of lotus file")) << tmux.capture();
+    tmux.type("BIG");
+    tmux.keys({"Enter"});
+    ASSERT_TRUE(tmux.waitFor("gridlog ended: 0")) << tmux.capture();
+    const std::string after = todayText();
+
+    const std::string printed = fileBytes(folder.path() / "lpt1.out");
+    if (printed != withDate(expected, after)) {
+        EXPECT_EQ(printed.size(), withDate(expected, before).size());
+        EXPECT_TRUE(printed == withDate(expected, before));
     }
 }
 
