@@ -56,16 +56,47 @@ int replaceQuotes(std::string& text) {
 
 namespace {
 
+#if defined(__SSE2__)
+constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+
+// The first `count` (0 to 8) bytes at `bytes` at the low end of a word, blanks above them.
+// Only those bytes are read; overlapping reads give the same bytes, so or-ing them is exact.
+std::uint64_t wordOf(const char* bytes, std::size_t count) {
+    std::uint64_t word = 0;
+    if (count == 8) {
+        std::memcpy(&word, bytes, 8);
+        return word;
+    }
+    if (count >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + count - 4, 4);
+        word = head | static_cast<std::uint64_t>(tail) << (8 * (count - 4));
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    }
+    return word | (count == 0 ? kBlanks : kBlanks << (8 * count));
+}
+
+// A field of at most 16 characters, blanks after it, as a vector. It is put together in
+// registers: a vector read back from bytes stored just before in smaller pieces would wait
+// for those stores, once per field.
+__m128i paddedField(std::string_view text) {
+    const std::size_t n = text.size();
+    const std::uint64_t low = n >= 8 ? wordOf(text.data(), 8) : wordOf(text.data(), n);
+    const std::uint64_t high = n > 8 ? wordOf(text.data() + 8, n - 8) : kBlanks;
+    return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+}
+#endif
+
 // The usual numeric field, at most 16 characters of blanks, digits and at most one point,
 // is told at once: it is zero exactly when it holds no digit from 1 to 9. Nothing when the
 // field is anything else.
 std::optional<bool> plainFieldIsZero(std::string_view text) {
 #if defined(__SSE2__)
     if (text.size() > 16) return std::nullopt;
-    char bytes[16];
-    std::memset(bytes, ' ', sizeof bytes);
-    std::memcpy(bytes, text.data(), text.size());
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i v = paddedField(text);
     // Digits 0..9 are the bytes whose distance from '0' is at most 9 (unsigned).
     const __m128i fromZero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
     const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);

@@ -168,6 +168,21 @@ TEST(OutputLine, TellingAZeroValueAgreesWithTheNumericValue) {
                                       "&H10",
                                       "-&O7",
                                       "12%E5"};
+    // Fields of every length up to 20, of the characters of plain numbers: mostly zeros and
+    // blanks, so that a single digit 1 or 9 anywhere decides, and now and then a sign or E.
+    unsigned seed = 11;
+    for (int i = 0; i < 40000; ++i) {
+        std::string text;
+        seed = seed * 1103515245u + 12345u;
+        const unsigned length = (seed >> 16) % 21;
+        const char* const alphabet = i % 4 == 0 ? " 0000.123456789+-E" : "  00000000.19";
+        const unsigned letters = i % 4 == 0 ? 18 : 13;
+        for (unsigned j = 0; j < length; ++j) {
+            seed = seed * 1103515245u + 12345u;
+            text.push_back(alphabet[(seed >> 16) % letters]);
+        }
+        texts.push_back(text);
+    }
     std::vector<std::string> level = {""};
     for (int length = 1; length <= 5; ++length) {
         std::vector<std::string> next;
