@@ -25,6 +25,19 @@ std::string_view fieldPart(std::string_view record, const FieldLayout& layout, i
     return textPart(record, start, layout.fieldStart[k] - start);
 }
 
+#if defined(__SSE2__)
+namespace {
+// The set bits of a 16-bit mask, counted in place: the processor's own count is not part of
+// the baseline instruction set, and the library's stands behind a call.
+int bitsOf16(unsigned mask) {
+    mask = mask - ((mask >> 1) & 0x5555u);
+    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+    mask = (mask + (mask >> 4)) & 0x0F0Fu;
+    return static_cast<int>((mask + (mask >> 8)) & 0x1Fu);
+}
+}  // namespace
+#endif
+
 // Every record passes here: sixteen characters are looked at, and their quotes replaced,
 // at once.
 int replaceQuotes(std::string& text) {
@@ -39,7 +52,7 @@ int replaceQuotes(std::string& text) {
         const __m128i quotes = _mm_cmpeq_epi8(v, quote);
         const auto found = static_cast<unsigned>(_mm_movemask_epi8(quotes));
         if (found == 0) continue;
-        replaced += std::popcount(found);
+        replaced += bitsOf16(found);
         const __m128i replacedBytes =
             _mm_or_si128(_mm_andnot_si128(quotes, v), _mm_and_si128(quotes, apostrophe));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at), replacedBytes);

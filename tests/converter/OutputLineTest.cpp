@@ -130,6 +130,14 @@ TEST(OutputLine, ReplacingQuotes) {
     }
     EXPECT_EQ(replaceQuotes(record), 6);
     EXPECT_EQ(record, expected);
+    // Any number of quotes in a piece is counted, up to all sixteen.
+    for (int quotes = 0; quotes <= 16; ++quotes) {
+        std::string piece(64, 'x');
+        for (int k = 0; k < quotes; ++k)
+            piece[16 + (k * 7) % 16] = '"';  // 7 and 16 share no factor: distinct places
+        EXPECT_EQ(replaceQuotes(piece), quotes) << quotes;
+        EXPECT_EQ(piece.find('"'), std::string::npos);
+    }
 }
 
 TEST(OutputLine, ANumberBeyondTheRangeIsAnOverflow) {
