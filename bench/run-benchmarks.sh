@@ -104,6 +104,9 @@ if cmp -s "$conv/B/BIG.PRN" "$conv/mawk.prn"; then same=identical; else same=DIF
 echo "sliceup $(seconds "$sliceup_ns") s, mawk $(seconds "$mawk_ns") s, outputs $same"
 echo "ratio sliceup/mawk: $(ratio "$sliceup_ns" "$mawk_ns")  (target at most 0.25)"
 rm -rf "$conv"
+# The conversion's 100 MB are synced, then deleted: the disk's work on that (write-back,
+# discards) is let finish before the next part is timed.
+sync
 fi
 
 if want listing; then
