@@ -74,16 +74,13 @@ double decimalValue(std::uint64_t mantissa, int kept, const std::string& digits,
 NumberScan scanNumber(std::string_view text) {
     Cursor in(text);
     if (in.peek() == '&') {
+        // Only &H and &O introduce an integer; an ampersand before anything else is no
+        // number at all, so nothing of the text is read.
         in.take();
         const char kind = upper(in.peek());
-        double value = 0;
-        if (kind == 'H') {
-            in.take();
-            value = radixInteger(in, 16);
-        } else {
-            if (kind == 'O') in.take();
-            value = radixInteger(in, 8);
-        }
+        if (kind != 'H' && kind != 'O') return {0, 0};
+        in.take();
+        const double value = radixInteger(in, kind == 'H' ? 16 : 8);
         return {value, in.end()};
     }
     bool negative = false;

@@ -233,6 +233,7 @@ TEST(EntryParsing, OutcomesOfNumberTexts) {
         {"32768", O::Overflow, 0}, {"-32769", O::Overflow, 0}, {"-32768.4", O::Value, -32768},
         {"&H1F", O::Value, 31},    {"1e2", O::Value, 100},     {"12 x", O::Redo, 0},
         {"$5", O::Redo, 0},        {"5%", O::Value, 5},        {"1.2.3", O::Redo, 0},
+        {"&17", O::Redo, 0},       {"&O17", O::Value, 15},
     };
     for (const auto& c : cases) {
         const NumberEntry entry = console::parseNumberEntry(c.text);

@@ -35,7 +35,11 @@ TEST(NumericValue, Examples) {
         {"&HFF", 255},
         {"&hffff", -1},
         {"&O17", 15},
-        {"&17", 15},
+        // An ampersand introduces a number only with H or O after it.
+        {"&17", 0},
+        {"&", 0},
+        {"&B101", 0},
+        {"& h 1F", 31},
         {"&H10000", 65536},
         {"1E-56", 0},
         {"1E-55", 1e-55},
@@ -65,4 +69,6 @@ TEST(NumericValue, ScanTellsWhereTheNumberEnds) {
     EXPECT_EQ(scanNumber("1,2").end, 1u);
     EXPECT_EQ(scanNumber("").end, 0u);
     EXPECT_EQ(scanNumber("2.5").end, 3u);
+    EXPECT_EQ(scanNumber("&17").end, 0u);
+    EXPECT_EQ(scanNumber("&O17x").end, 4u);
 }
