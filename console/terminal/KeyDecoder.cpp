@@ -36,6 +36,11 @@ constexpr KeyCodes kF12{134, 136, 138, 140};
 constexpr KeyCodes functionKey(int n) {
     return {key::F1 + n - 1, 84 + n - 1, 94 + n - 1, 104 + n - 1};
 }
+// F13..F20, which the Linux console sends for Shift with F1..F8: shifted already.
+constexpr KeyCodes shiftedFunctionKey(int n) {
+    const KeyCodes unshifted = functionKey(n);
+    return {unshifted.shift, unshifted.shift, unshifted.ctrl, unshifted.alt};
+}
 
 // The modifier parameter of xterm is 1 + (1 Shift, 2 Alt, 4 Ctrl); Ctrl wins over Alt,
 // Alt over Shift, as the PC keyboard has one code per key and shift state.
@@ -107,8 +112,16 @@ const KeyCodes* tildeKey(int n) {
         default:
             break;
     }
+    static const KeyCodes kShiftedF[8] = {shiftedFunctionKey(1), shiftedFunctionKey(2),
+                                          shiftedFunctionKey(3), shiftedFunctionKey(4),
+                                          shiftedFunctionKey(5), shiftedFunctionKey(6),
+                                          shiftedFunctionKey(7), shiftedFunctionKey(8)};
     if (n >= 11 && n <= 15) return &kF[n - 11];
     if (n >= 17 && n <= 21) return &kF[n - 12];
+    // F13..F20 skip the numbers 27 and 30, as F6..F10 skip 16.
+    if (n == 25 || n == 26) return &kShiftedF[n - 25];
+    if (n == 28 || n == 29) return &kShiftedF[n - 26];
+    if (n >= 31 && n <= 34) return &kShiftedF[n - 27];
     return nullptr;
 }
 
@@ -311,9 +324,8 @@ DecodedKey decodeKey(std::string_view bytes, bool moreMayFollow, bool utf8) {
         case 0x7F:
         case 0x08:
             return keyText("\b", 1);
-        // Enter is CR, or LF where the terminal translates it.
+        // Enter is CR; LF is Ctrl+J, a control key of its own on the PC.
         case '\r':
-        case '\n':
             return keyText("\r", 1);
         // Ctrl+@ (Ctrl+Space) is an extended key on the PC.
         case 0x00:

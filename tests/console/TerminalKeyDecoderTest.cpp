@@ -55,6 +55,16 @@ const KeyCase kKeys[] = {
     {"F1 Linux console", "\x1b[[A", ext(59)},
     {"F5 Linux console", "\x1b[[E", ext(63)},
     {"Shift+F1", "\x1b[1;2P", ext(84)},
+    // the Linux console's Shift+F1..F8 are its F13..F20
+    {"Shift+F1 Linux console", "\x1b[25~", ext(84)},
+    {"Shift+F2 Linux console", "\x1b[26~", ext(85)},
+    {"Shift+F3 Linux console", "\x1b[28~", ext(86)},
+    {"Shift+F4 Linux console", "\x1b[29~", ext(87)},
+    {"Shift+F5 Linux console", "\x1b[31~", ext(88)},
+    {"Shift+F6 Linux console", "\x1b[32~", ext(89)},
+    {"Shift+F7 Linux console", "\x1b[33~", ext(90)},
+    {"Shift+F8 Linux console", "\x1b[34~", ext(91)},
+    {"Ctrl+F13 counts as Ctrl+F1", "\x1b[25;5~", ext(94)},
     {"Ctrl+F5", "\x1b[15;5~", ext(98)},
     {"Alt+F10", "\x1b[21;3~", ext(113)},
     // Ctrl with cursor keys: xterm's modifier parameter, and rxvt's own forms
@@ -85,7 +95,7 @@ const KeyCase kKeys[] = {
     {"Backspace as DEL", "\x7f", "\b"},
     {"Backspace as BS", "\b", "\b"},
     {"Enter as CR", "\r", "\r"},
-    {"Enter as LF", "\n", "\r"},
+    {"Ctrl+J is LF, not Enter", "\n", "\n"},
     {"Tab", "\t", "\t"},
     {"Ctrl+C", "\x03", "\x03"},
     {"Ctrl+S", "\x13", "\x13"},
@@ -133,6 +143,9 @@ TEST(TerminalKeyDecoder, DropsSequencesOfNoPcKey) {
         "\x1b[?1;2c",     // a terminal's answer to an identification request
         "\x1b[<0;10;5M",  // a mouse report
         "\x1b[99~",       // a key number nobody assigned
+        "\x1b[27~",       // nor the gaps between F12, F13..F14 and F15..F20
+        "\x1b[30~",
+        "\x1b[35~",
         "\xe2\x82\xac",   // the euro sign, which the PC character set lacks
         "\xff",           // no UTF-8 at all
     };

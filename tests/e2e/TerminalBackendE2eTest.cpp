@@ -56,7 +56,7 @@ TEST_F(TerminalBackendE2e, KeysArriveWithTheirPcCodes) {
         {"F10", "E68"},     {"C-Left", "E115"}, {"C-Right", "E116"}, {"C-End", "E117"},
         {"C-Home", "E119"}, {"M-x", "E45"},     {"BSpace", "C8"},    {"Enter", "C13"},
         {"Tab", "C9"},      {"Escape", "C27"},  {"C-c", "C3"},       {"C-s", "C19"},
-        {"C-q", "C17"},     {"A", "C65"},       {"+", "C43"},
+        {"C-q", "C17"},     {"A", "C65"},       {"+", "C43"},       {"C-j", "C10"},
     };
     int count = 0;
     for (const Press& press : presses) {
@@ -69,6 +69,9 @@ TEST_F(TerminalBackendE2e, KeysArriveWithTheirPcCodes) {
     ASSERT_TRUE(tmux_->waitFor("key " + std::to_string(++count) + ": <C130>")) << tmux_->capture();
     tmux_->bytes("\b");
     ASSERT_TRUE(tmux_->waitFor("key " + std::to_string(++count) + ": <C8>")) << tmux_->capture();
+    // The Linux console's Shift+F1 (its F13), which tmux has no name for.
+    tmux_->bytes("\x1b[25~");
+    ASSERT_TRUE(tmux_->waitFor("key " + std::to_string(++count) + ": <E84>")) << tmux_->capture();
     tmux_->keys({"q"});
     expectEnd("exit=0");
 }
