@@ -143,10 +143,18 @@ void Console::raiseError(ErrorCode code, std::string where) {
 }
 
 void Console::endRun() {
+    endRunWith(0);
+}
+
+void Console::breakRun() {
+    endRunWith(kBreakStatus);
+}
+
+void Console::endRunWith(int status) {
     screen_.newLine();
     files_.closeAll();
     printer_.flush();
-    throw EndOfRun{0};
+    throw EndOfRun{status};
 }
 
 void Console::failRun(const ConsoleError& error) {

@@ -44,6 +44,8 @@ struct ConsoleSetup {
 };
 
 inline constexpr const char* kPrinterFile = "lpt1.out";
+// The exit status of a run ended by the break key: that of a program that SIGINT stopped.
+inline constexpr int kBreakStatus = 130;
 
 using ErrorHandler = std::function<void(const ConsoleError&)>;
 
@@ -91,6 +93,9 @@ class Console {
     const ErrorHandler& errorHandler() const { return handler_; }
     [[noreturn]] void raiseError(ErrorCode code, std::string where = {});
     [[noreturn]] void endRun();
+    // The break key (Ctrl+C in a line entry) ends the run as endRun() does, with the exit
+    // status of a program stopped by an interrupt, so that scripts see it was stopped.
+    [[noreturn]] void breakRun();
     // Ends the run for an error no handler took: the report of the failure, then endRun.
     [[noreturn]] void failRun(const ConsoleError& error);
 
@@ -140,6 +145,7 @@ class Console {
         backend_.screenChanged(screen_);
     }
     std::string pollBackend();
+    [[noreturn]] void endRunWith(int status);
 
     Backend& backend_;
     const int callsPerCheck_;

@@ -47,7 +47,7 @@ bool LineEditor::apply(const KeyEvent& key) {
 bool LineEditor::applyCharacter(int code) {
     switch (code) {
         case key::CtrlC:
-            console_.endRun();
+            console_.breakRun();
         case key::Enter:
             return true;
         case key::Backspace:

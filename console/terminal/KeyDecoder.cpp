@@ -112,10 +112,9 @@ const KeyCodes* tildeKey(int n) {
         default:
             break;
     }
-    static const KeyCodes kShiftedF[8] = {shiftedFunctionKey(1), shiftedFunctionKey(2),
-                                          shiftedFunctionKey(3), shiftedFunctionKey(4),
-                                          shiftedFunctionKey(5), shiftedFunctionKey(6),
-                                          shiftedFunctionKey(7), shiftedFunctionKey(8)};
+    static const KeyCodes kShiftedF[8] = {
+        shiftedFunctionKey(1), shiftedFunctionKey(2), shiftedFunctionKey(3), shiftedFunctionKey(4),
+        shiftedFunctionKey(5), shiftedFunctionKey(6), shiftedFunctionKey(7), shiftedFunctionKey(8)};
     if (n >= 11 && n <= 15) return &kF[n - 11];
     if (n >= 17 && n <= 21) return &kF[n - 12];
     // F13..F20 skip the numbers 27 and 30, as F6..F10 skip 16.

@@ -152,16 +152,19 @@ TEST(LineEntry, CapsLockSwapsTheCaseOfTypedLetters) {
     EXPECT_EQ(t.con.readTextEntry(""), "SALES");
 }
 
-TEST(LineEntry, CtrlCEndsTheRun) {
+TEST(LineEntry, CtrlCEndsTheRunAsAnInterrupt) {
     TestConsole t("12<Ctrl+C>3<Enter>");
     bool returned = false;
     const int status = t.con.run([&] {
+        t.con.printer().writeItem("page", console::After::EndLine);
         t.con.readNumberEntry("Q");
         returned = true;
     });
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 130);
     EXPECT_FALSE(returned);
     EXPECT_TRUE(t.backend.finished());
+    // The run still ends in order: what was printed is in the printer file.
+    EXPECT_EQ(t.printer.bytes(), "page\r\n");
 }
 
 TEST(LineEntry, ALongEntryWrapsOntoTheNextRow) {
