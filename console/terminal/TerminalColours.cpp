@@ -3,6 +3,8 @@
 
 #include <curses.h>
 
+#include <cstdlib>
+
 namespace console {
 
 int cursesColourOf(int pcColour) {
@@ -23,11 +25,18 @@ short eightPair(int foreground, int background) {
     return static_cast<short>((foreground & 7) + 8 * background);
 }
 
+// NO_COLOR set to anything but the empty text asks for no colours at all: the terminal
+// is then treated as a monochrome one, on which bright text is bold.
+bool colourRefused() {
+    const char* refusal = std::getenv("NO_COLOR");
+    return refusal && *refusal;
+}
+
 }  // namespace
 
 void TerminalColours::start() {
     mode_ = Mode::Mono;
-    if (!has_colors() || start_color() == ERR) return;
+    if (colourRefused() || !has_colors() || start_color() == ERR) return;
     if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
         mode_ = Mode::Sixteen;
         for (int bg = 0; bg < 8; ++bg)

@@ -1,5 +1,6 @@
 // The PC's 16 foreground and 8 background colours on a curses terminal: 16 colours where
-// the terminal has them, else 8 with bright foregrounds in bold, else bold and reverse.
+// the terminal has them, else 8 with bright foregrounds in bold, else (also when NO_COLOR
+// asks for no colours) bold and reverse.
 #pragma once
 
 namespace console {

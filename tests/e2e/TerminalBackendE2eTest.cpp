@@ -106,6 +106,25 @@ TEST_F(TerminalBackendE2e, BrightColoursInBoldOnEightColours) {
     expectEnd("exit=0");
 }
 
+TEST_F(TerminalBackendE2e, NoColorShowsBrightAsBoldWithoutColours) {
+    startProbe("NO_COLOR=1 ");
+    const std::string colours = tmux_->captureWithColours();
+    // Bright on a background: bold and reverse, and no colour anywhere on the screen.
+    EXPECT_TRUE(std::regex_search(colours, std::regex("\x1b\\[1(m\x1b\\[|;)7mPROBE")))
+        << colours;
+    EXPECT_FALSE(std::regex_search(colours, std::regex("\x1b\\[(3|4|9|10)[0-7]m"))) << colours;
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+}
+
+TEST_F(TerminalBackendE2e, AnEmptyNoColorKeepsTheColours) {
+    startProbe("NO_COLOR= ");
+    EXPECT_NE(tmux_->captureWithColours().find("\x1b[44m"), std::string::npos)
+        << tmux_->captureWithColours();
+    tmux_->keys({"q"});
+    expectEnd("exit=0");
+}
+
 TEST_F(TerminalBackendE2e, WithoutUtf8PcCharactersBecomeAscii) {
     startProbe("LC_ALL=C ");
     EXPECT_TRUE(tmux_->waitFor("chars #-|+e")) << tmux_->capture();
