@@ -20,7 +20,9 @@ int clampPosition(long value) {
 void Console::setGraphicsScreen() {
     graphicsAvailable_ = backend_.enterGraphics();
     graphics_ = graphicsAvailable_;
-    if (graphics_) clearScreen();
+    if (!graphics_) return;
+    screen_.setCursorShown(false);
+    clearScreen();
 }
 
 void Console::plotPoint(int x, int y) {

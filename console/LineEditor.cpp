@@ -11,6 +11,23 @@ namespace console {
 namespace {
 // The longest entry: the most a line of the interpreter's input may hold.
 constexpr int kLongestEntry = 255;
+
+// Shows the cursor at the editing position while the entry is open, also on the graphics
+// screen, and puts its visibility back however the entry ends.
+class CursorShownWhileEditing {
+  public:
+    explicit CursorShownWhileEditing(Screen& screen)
+        : screen_(screen), shownBefore_(screen.cursorShown()) {
+        screen_.setCursorShown(true);
+    }
+    ~CursorShownWhileEditing() { screen_.setCursorShown(shownBefore_); }
+    CursorShownWhileEditing(const CursorShownWhileEditing&) = delete;
+    CursorShownWhileEditing& operator=(const CursorShownWhileEditing&) = delete;
+
+  private:
+    Screen& screen_;
+    bool shownBefore_;
+};
 }  // namespace
 
 LineEditor::LineEditor(Console& console)
@@ -21,6 +38,7 @@ LineEditor::LineEditor(Console& console)
 }
 
 std::string LineEditor::edit() {
+    const CursorShownWhileEditing cursorShown(screen_);
     show();
     for (;;) {
         const std::string raw = console_.pollKey();

@@ -26,6 +26,14 @@ class Screen {
 
     ScreenPos cursor() const { return cursor_; }
     void setCursor(ScreenPos pos) { cursor_ = pos; }
+    // Whether the cursor is to be seen: the text screen shows it, the graphics screen has
+    // none of its own and shows it only while a line is entered.
+    bool cursorShown() const { return cursorShown_; }
+    void setCursorShown(bool shown) {
+        if (shown == cursorShown_) return;
+        cursorShown_ = shown;
+        ++version_;
+    }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
     int border() const { return border_; }
@@ -91,6 +99,7 @@ class Screen {
     bool anyPoints_ = false;
     std::array<bool, kRows> rowPoints_{};  // text rows that may hold points
     ScreenPos cursor_{};
+    bool cursorShown_ = true;
     int foreground_ = 7;
     int background_ = 0;
     int border_ = 0;

@@ -21,8 +21,14 @@ std::string MemoryBackend::pollKey() {
     return key;
 }
 
-void MemoryBackend::waitForKey(const Screen&) {
+void MemoryBackend::waitForKey(const Screen& screen) {
+    see(screen);
     if (keys_.empty()) throw KeysExhausted();
+}
+
+void MemoryBackend::see(const Screen& screen) {
+    cursorSeen_.reset();
+    if (screen.cursorShown()) cursorSeen_ = screen.cursor();
 }
 
 void MemoryBackend::finish(const Screen&, bool clearDisplay, const std::string& report) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ public:
     void waitForKey(const Screen& screen) override;
     void beep() override { ++beeps_; }
     void screenChanged(const Screen&) override {}
-    void present(const Screen&) override {}
+    void present(const Screen& screen) override { see(screen); }
     bool enterGraphics() override { return graphicsAvailable_; }
     void finish(const Screen& screen, bool clearDisplay, const std::string& report) override;
 
@@ -36,14 +37,20 @@ public:
     bool finished() const { return finished_; }
     bool displayCleared() const { return clearedAtEnd_; }
     const std::string& report() const { return report_; }
+    // Where the cursor stood when the screen was last shown (at a wait for a key, or when
+    // shown at once), or nothing when it was hidden then or never shown.
+    std::optional<ScreenPos> cursorSeen() const { return cursorSeen_; }
 
 private:
+    void see(const Screen& screen);
+
     std::deque<std::string> keys_;
     bool graphicsAvailable_;
     int beeps_ = 0;
     bool finished_ = false;
     bool clearedAtEnd_ = false;
     std::string report_;
+    std::optional<ScreenPos> cursorSeen_;
 };
 
 }  // namespace console

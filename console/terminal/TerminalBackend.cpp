@@ -188,7 +188,6 @@ void TerminalBackend::present(const Screen& screen) {
 }
 
 bool TerminalBackend::enterGraphics() {
-    graphics_ = true;
     return true;
 }
 
@@ -245,15 +244,13 @@ void TerminalBackend::drawCell(const Screen& screen, int row, int column) {
     mvadd_wch(row - 1, column - 1, &shown);
 }
 
-// The PC's text cursor blinks where the next character goes; the graphics screen has none.
+// The PC's text cursor blinks where the next character goes; the graphics screen shows it
+// only while a line is entered. It is placed even when hidden, since some terminals
+// (vt100) cannot hide it and would show it wherever the last cell was drawn.
 void TerminalBackend::placeCursor(const Screen& screen) {
-    if (graphics_) {
-        showCursor(false);
-        return;
-    }
     const ScreenPos at = screen.cursor();
     move(std::clamp(at.row, 1, kRows) - 1, std::clamp(at.column, 1, kColumns) - 1);
-    showCursor(true);
+    showCursor(screen.cursorShown());
 }
 
 void TerminalBackend::showCursor(bool visible) {

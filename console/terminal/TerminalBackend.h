@@ -55,7 +55,6 @@ class TerminalBackend : public Backend {
     termios saved_{};
     bool active_ = false;
     bool utf8_ = false;
-    bool graphics_ = false;
     TerminalColours colours_;
     KeyReader keys_;
 

@@ -116,6 +116,19 @@ TEST(LineEntry, DeletedCharactersLeaveTheScreen) {
     EXPECT_EQ(t.con.screen().cursor(), (console::ScreenPos{2, 4}));
 }
 
+// The graphics screen has no cursor of its own: an entry shows it while it is open.
+TEST(LineEntry, TheCursorIsSeenWhereTheEditingHappens) {
+    for (const bool graphics : {false, true}) {
+        TestConsole t("123<Left>");
+        if (graphics) t.con.setGraphicsScreen();
+        EXPECT_EQ(t.con.screen().cursorShown(), !graphics);
+        t.con.moveCursor(6, 5);
+        EXPECT_THROW(t.con.readNumberEntry("Width"), console::KeysExhausted);
+        EXPECT_EQ(t.backend.cursorSeen(), (console::ScreenPos{6, 14})) << graphics;
+        EXPECT_EQ(t.con.screen().cursorShown(), !graphics);
+    }
+}
+
 TEST(LineEntry, TextEntries) {
     struct Case {
         const char* keys;

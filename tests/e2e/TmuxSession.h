@@ -97,6 +97,36 @@ class TmuxSession {
         }
     }
 
+    // Where the window's cursor stands (row and column from 1), and whether it is shown.
+    struct Cursor {
+        int row = 0;
+        int column = 0;
+        bool shown = false;
+        friend bool operator==(const Cursor&, const Cursor&) = default;
+    };
+    Cursor cursor() const {
+        Cursor at;
+        int shown = 0;
+        const std::string text =
+            output("display-message -p -t main '#{cursor_y} #{cursor_x} #{cursor_flag}'");
+        if (std::sscanf(text.c_str(), "%d %d %d", &at.row, &at.column, &shown) == 3) {
+            ++at.row;
+            ++at.column;
+            at.shown = shown != 0;
+        }
+        return at;
+    }
+    // Waits until the cursor stands as given; false when it did not within `timeout`.
+    bool waitForCursor(const Cursor& expected,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            if (cursor() == expected) return true;
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     void resize(int width, int height) {
         tmux("resize-window -t main -x " + std::to_string(width) + " -y " + std::to_string(height));
     }

@@ -157,6 +157,16 @@ TEST(GridlogRun, TheStartUpScreenUpToTheNameQuestion) {
         EXPECT_FALSE(screen.point(x, y)) << x << "," << y;
 }
 
+TEST(GridlogRun, TheCursorIsSeenInAnAnswerAndHiddenAfterTheQuestions) {
+    GridlogRun answering("A1: x\r\n", "12<Left>");
+    EXPECT_THROW(answering.run(), console::KeysExhausted);
+    EXPECT_EQ(answering.backend.cursorSeen(), (console::ScreenPos{6, 47}));
+
+    GridlogRun whole("A1: x\r\n", std::string(kDefaults) + "LIST<Enter>");
+    EXPECT_EQ(whole.run(), 0);
+    EXPECT_FALSE(whole.con.screen().cursorShown());
+}
+
 TEST(GridlogRun, AnEmptyNameIsAskedAgainAtTheSamePlace) {
     TestConsole t("<Enter><Enter><Enter><Enter>   <Enter>");
     t.dir.write("B/SALES.PRN", "A1: x\r\n");
