@@ -11,6 +11,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <stdexcept>
@@ -64,11 +65,39 @@ std::string leaveSequence() {
     return out;
 }
 
+bool hasCapability(const char* name) {
+    const char* value = tigetstr(name);
+    return value && value != reinterpret_cast<const char*>(-1);
+}
+
+// The screen is drawn by placing the cursor: a terminal type that cannot (dumb, a printing
+// terminal) is refused before anything is sent to it. Returns whether the type has an
+// alternate screen to draw on, which hides the program's screens once the run is over.
+bool checkTerminalType() {
+    int found = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &found) != OK)
+        throw std::runtime_error("this terminal type is unknown (TERM)");
+    const bool addressable = hasCapability("cup") && tigetflag("hc") <= 0;
+    const bool alternateScreen = hasCapability("smcup");
+    del_curterm(cur_term);
+    if (!addressable) {
+        const char* type = std::getenv("TERM");
+        throw std::runtime_error(std::string("the terminal type \"") + (type ? type : "") +
+                                 "\" cannot place the cursor (TERM)");
+    }
+    return alternateScreen;
+}
+
+int putToStdout(int ch) {
+    return std::putchar(ch);
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend() : utf8_(useLocale()), keys_(utf8_) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("the screen needs a terminal (standard input and output)");
+    alternateScreen_ = checkTerminalType();
     installTerminalSignals();
     tcgetattr(STDIN_FILENO, &saved_);
     curses_ = newterm(nullptr, stdout, stdin);
@@ -99,6 +128,7 @@ void TerminalBackend::leave() {
     active_ = false;
     showCursor(true);
     endwin();
+    if (clearWhenLeaving_) clearTerminal();
     disarmTerminalRestore();
     tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
     delscreen(curses_);
@@ -192,15 +222,25 @@ bool TerminalBackend::enterGraphics() {
 }
 
 void TerminalBackend::finish(const Screen& screen, bool clearDisplay, const std::string& report) {
-    leave();
     // A run that kept the text screen leaves it readable in the shell, as the PC left its
-    // screen standing; one that changed the display mode cleared it on the way out.
+    // screen standing; one that changed the display mode cleared it on the way out. On a
+    // terminal with an alternate screen, leaving it takes the program's screens away;
+    // without one they are still there and are cleared here, so that the text screen
+    // stands in the shell once and nothing of the graphics screen stays.
+    clearWhenLeaving_ = !alternateScreen_;
+    leave();
     if (!clearDisplay) {
         const std::string text = screenText(screen, utf8_);
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     }
     if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+// After curses has left the terminal, while its terminal description is still loaded.
+void TerminalBackend::clearTerminal() {
+    if (hasCapability("clear")) tputs(tigetstr("clear"), LINES, putToStdout);
+    std::fflush(stdout);
 }
 
 void TerminalBackend::draw(const Screen& screen) {

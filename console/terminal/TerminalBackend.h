@@ -45,6 +45,7 @@ class TerminalBackend : public Backend {
     void placeCursor(const Screen& screen);
     void showCursor(bool visible);
     void showSizeNotice();
+    void clearTerminal();
     void followWindowSize();
     // Reads what the terminal has sent, without waiting.
     void readWaiting();
@@ -55,6 +56,8 @@ class TerminalBackend : public Backend {
     termios saved_{};
     bool active_ = false;
     bool utf8_ = false;
+    bool alternateScreen_ = false;
+    bool clearWhenLeaving_ = false;
     TerminalColours colours_;
     KeyReader keys_;
 

@@ -1,5 +1,6 @@
-// GRIDLOG in real terminals of several types: the cursor where an answer is edited, and
-// Ctrl+C in an answer.
+// GRIDLOG in real terminals of several types: the cursor where an answer is edited, Ctrl+C
+// in an answer, a clean end where the terminal has no alternate screen, and a terminal
+// type that cannot place the cursor refused.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +49,14 @@ class GridlogTerminalE2e : public ::testing::Test {
     std::unique_ptr<TmuxSession> tmux_;
 };
 
+// Braille characters (U+2800 to U+28FF) are how the graphics screen shows its points.
+bool showsBraille(const std::string& screen) {
+    for (std::size_t i = 0; i + 1 < screen.size(); ++i)
+        if (screen[i] == '\xe2' && (static_cast<unsigned char>(screen[i + 1]) & 0xFC) == 0xA0)
+            return true;
+    return false;
+}
+
 // tmux's own type has an alternate screen and can hide the cursor; vt100 can do neither.
 const char* const kTerminalTypes[] = {"", "TERM=vt100 ", "TERM=linux "};
 
@@ -66,6 +75,35 @@ TEST_F(GridlogTerminalE2e, TheCursorStandsWhereTheAnswerIsEditedAndCtrlCEndsWith
         tmux_->keys({"C-c"});
         expectEnd("exit=130");
     }
+}
+
+TEST_F(GridlogTerminalE2e, NothingOfTheGraphicsScreenStaysAfterTheRun) {
+    for (const std::string type : kTerminalTypes) {
+        SCOPED_TRACE(type);
+        std::filesystem::remove(folder_.path() / "lpt1.out");
+        freshTerminal();
+        start(type);
+        ASSERT_TRUE(tmux_->waitFor("Cell width")) << tmux_->capture();
+        ASSERT_TRUE(showsBraille(tmux_->capture())) << tmux_->capture();
+        tmux_->keys({"Enter", "Enter", "Enter"});
+        ASSERT_TRUE(tmux_->waitFor("Name of lotus file")) << tmux_->capture();
+        tmux_->type("DEMO");
+        tmux_->keys({"Enter"});
+        expectEnd("exit=0");
+        const std::string after = tmux_->capture();
+        EXPECT_FALSE(showsBraille(after)) << after;
+        EXPECT_EQ(after.find("GRIDLOG: version"), std::string::npos) << after;
+        EXPECT_EQ(after.find("end of file found"), std::string::npos) << after;
+        EXPECT_TRUE(std::filesystem::exists(folder_.path() / "lpt1.out"));
+    }
+}
+
+TEST_F(GridlogTerminalE2e, ATerminalTypeThatCannotPlaceTheCursorIsRefused) {
+    start("TERM=dumb ");
+    expectEnd("exit=1");
+    EXPECT_EQ(folder_.read("stderr.txt"),
+              "gridlog: the terminal type \"dumb\" cannot place the cursor (TERM)\n");
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "lpt1.out"));
 }
 
 }  // namespace

@@ -188,13 +188,25 @@ TEST_F(TerminalBackendE2e, CrashRestoresTheTerminal) {
     expectEnd("exit=139");  // the crash still ends the program as a crash
 }
 
+// Also where the terminal has no alternate screen (vt100, linux): the last screen stays
+// readable in the shell, written once.
 TEST_F(TerminalBackendE2e, SliceupEndsWithTheTerminalRestored) {
-    start(TmuxSession::quoted(SLICEUP));
-    ASSERT_TRUE(tmux_->waitFor("<SLICEUP>")) << tmux_->capture();
-    tmux_->keys({"Escape"});
-    ASSERT_TRUE(tmux_->waitFor("EXIT")) << tmux_->capture();
-    tmux_->keys({"Y"});
-    expectEnd("exit=0");
+    for (const std::string type : {"", "TERM=vt100 ", "TERM=linux "}) {
+        SCOPED_TRACE(type);
+        tmux_ = std::make_unique<TmuxSession>(folder_.path());
+        ASSERT_TRUE(tmux_->started());
+        start(type + TmuxSession::quoted(SLICEUP));
+        ASSERT_TRUE(tmux_->waitFor("<SLICEUP>")) << tmux_->capture();
+        tmux_->keys({"Escape"});
+        ASSERT_TRUE(tmux_->waitFor("EXIT")) << tmux_->capture();
+        tmux_->keys({"Y"});
+        expectEnd("exit=0");
+        const std::string after = tmux_->capture();
+        const std::string question = "Do you want to EXIT the program? (Y/N)";
+        const auto at = after.find(question);
+        EXPECT_NE(at, std::string::npos) << after;
+        EXPECT_EQ(after.find(question, at + question.size()), std::string::npos) << after;
+    }
 }
 
 }  // namespace
