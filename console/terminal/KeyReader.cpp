@@ -20,6 +20,7 @@ DecodedKey KeyReader::front(Clock::time_point now) {
 }
 
 std::optional<std::string> KeyReader::take(Clock::time_point now) {
+    if (held_) return std::nullopt;
     DecodedKey key = front(now);
     if (key.kind != DecodedKey::Kind::Key) return std::nullopt;
     bytes_.erase(0, key.length);
@@ -27,11 +28,12 @@ std::optional<std::string> KeyReader::take(Clock::time_point now) {
 }
 
 bool KeyReader::ready(Clock::time_point now) {
+    if (held_) return false;
     return front(now).kind == DecodedKey::Kind::Key;
 }
 
 int KeyReader::millisecondsToWait(Clock::time_point now) const {
-    if (bytes_.empty()) return -1;
+    if (bytes_.empty() || held_) return -1;
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(lastAdded_ + kSequenceWait - now);
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;

@@ -27,6 +27,9 @@ class KeyReader {
     // How long, in milliseconds, until the bytes waiting form a key; -1 when none wait.
     int millisecondsToWait(Clock::time_point now) const;
     bool empty() const { return bytes_.empty(); }
+    // While held (the user cannot see the screen), keys are kept, in order, but none is
+    // ready or taken and there is nothing to wait for but more bytes.
+    void hold(bool held) { held_ = held; }
 
   private:
     // The decoding of the front of the bytes, sequences of no key dropped first.
@@ -35,6 +38,7 @@ class KeyReader {
     std::string bytes_;
     Clock::time_point lastAdded_{};
     bool utf8_;
+    bool held_ = false;
 };
 
 }  // namespace console

@@ -256,6 +256,7 @@ void TerminalBackend::draw(const Screen& screen) {
         erase();
         noticeShown_ = false;
         drawnValid_ = false;
+        keys_.hold(false);
     }
     for (int row = 1; row <= kRows; ++row)
         for (int column = 1; column <= kColumns; ++column)
@@ -309,6 +310,8 @@ void TerminalBackend::showSizeNotice() {
     refresh();
     noticeShown_ = true;
     drawnValid_ = false;
+    // What is typed now is meant for a screen the user cannot see: it waits for it.
+    keys_.hold(true);
 }
 
 void TerminalBackend::followWindowSize() {

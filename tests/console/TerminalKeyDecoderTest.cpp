@@ -187,6 +187,22 @@ TEST(TerminalKeyReader, ASequenceInTwoReadsIsOneKey) {
     EXPECT_EQ(reader.take(t0 + std::chrono::milliseconds(3)), std::nullopt);
 }
 
+TEST(TerminalKeyReader, HeldKeysWaitInOrderUntilReleased) {
+    using Clock = KeyReader::Clock;
+    const Clock::time_point t0{};
+    const auto later = t0 + KeyReader::kSequenceWait;
+    KeyReader reader(true);
+    reader.add("q", t0);
+    reader.hold(true);
+    reader.add("\x1b", t0);
+    EXPECT_FALSE(reader.ready(later));
+    EXPECT_EQ(reader.take(later), std::nullopt);
+    EXPECT_EQ(reader.millisecondsToWait(later), -1);  // nothing to wait for but bytes
+    reader.hold(false);
+    EXPECT_EQ(reader.take(later), "q");
+    EXPECT_EQ(reader.take(later), "\x1b");
+}
+
 TEST(TerminalKeyReader, SkipsSequencesOfNoKeyBeforeAKey) {
     KeyReader reader(true);
     const KeyReader::Clock::time_point t0{};

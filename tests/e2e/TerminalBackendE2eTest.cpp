@@ -164,13 +164,29 @@ TEST_F(TerminalBackendE2e, AsksForALargerWindowAndRedrawsWhenItGrows) {
     tmux_->resize(60, 20);
     ASSERT_TRUE(tmux_->waitFor("Please make the terminal at least 80 x 25 (now 60 x 20)"))
         << tmux_->capture();
-    tmux_->keys({"Up"});  // keys still arrive meanwhile
+    tmux_->keys({"Up"});
     tmux_->resize(80, 25);
     ASSERT_TRUE(tmux_->waitForGone("Please make")) << tmux_->capture();
     EXPECT_TRUE(tmux_->waitFor("PROBE bright green on blue")) << tmux_->capture();
     EXPECT_TRUE(tmux_->waitFor("key 1: <E72>")) << tmux_->capture();
     tmux_->keys({"q"});
     expectEnd("exit=0");
+}
+
+// Keys typed while the notice hides the screen are not acted on unseen: they wait, in
+// order, until the screen is back.
+TEST_F(TerminalBackendE2e, KeysWaitWhileTheWindowIsTooSmall) {
+    startProbe();
+    tmux_->resize(60, 20);
+    ASSERT_TRUE(tmux_->waitFor("Please make the terminal")) << tmux_->capture();
+    tmux_->keys({"Up", "q"});
+    EXPECT_FALSE(tmux_->waitFor("exit=0", std::chrono::milliseconds(500))) << tmux_->capture();
+    EXPECT_NE(tmux_->capture().find("Please make the terminal"), std::string::npos)
+        << tmux_->capture();
+    tmux_->resize(80, 25);
+    expectEnd("exit=0");
+    // The probe's last screen, left in the shell, shows the Up taken before the q.
+    EXPECT_NE(tmux_->capture().find("key 1: <E72>"), std::string::npos) << tmux_->capture();
 }
 
 TEST_F(TerminalBackendE2e, TerminationSignalRestoresTheTerminal) {
