@@ -143,9 +143,9 @@ TEST(TerminalKeyDecoder, DropsSequencesOfNoPcKey) {
         "\x1b[?1;2c",     // a terminal's answer to an identification request
         "\x1b[<0;10;5M",  // a mouse report
         "\x1b[99~",       // a key number nobody assigned
-        "\x1b[27~",       // nor the gaps between F12, F13..F14 and F15..F20
-        "\x1b[30~",
-        "\x1b[35~",
+        "\x1b[27~",       // the gap between F14 and F15
+        "\x1b[30~",       // the gap between F16 and F17
+        "\x1b[35~",       // past F20
         "\xe2\x82\xac",   // the euro sign, which the PC character set lacks
         "\xff",           // no UTF-8 at all
     };

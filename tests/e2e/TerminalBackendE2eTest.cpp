@@ -56,7 +56,7 @@ TEST_F(TerminalBackendE2e, KeysArriveWithTheirPcCodes) {
         {"F10", "E68"},     {"C-Left", "E115"}, {"C-Right", "E116"}, {"C-End", "E117"},
         {"C-Home", "E119"}, {"M-x", "E45"},     {"BSpace", "C8"},    {"Enter", "C13"},
         {"Tab", "C9"},      {"Escape", "C27"},  {"C-c", "C3"},       {"C-s", "C19"},
-        {"C-q", "C17"},     {"A", "C65"},       {"+", "C43"},       {"C-j", "C10"},
+        {"C-q", "C17"},     {"A", "C65"},       {"+", "C43"},        {"C-j", "C10"},
     };
     int count = 0;
     for (const Press& press : presses) {
@@ -110,8 +110,7 @@ TEST_F(TerminalBackendE2e, NoColorShowsBrightAsBoldWithoutColours) {
     startProbe("NO_COLOR=1 ");
     const std::string colours = tmux_->captureWithColours();
     // Bright on a background: bold and reverse, and no colour anywhere on the screen.
-    EXPECT_TRUE(std::regex_search(colours, std::regex("\x1b\\[1(m\x1b\\[|;)7mPROBE")))
-        << colours;
+    EXPECT_TRUE(std::regex_search(colours, std::regex("\x1b\\[1(m\x1b\\[|;)7mPROBE"))) << colours;
     EXPECT_FALSE(std::regex_search(colours, std::regex("\x1b\\[(3|4|9|10)[0-7]m"))) << colours;
     tmux_->keys({"q"});
     expectEnd("exit=0");
