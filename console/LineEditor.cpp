@@ -9,7 +9,7 @@
 namespace console {
 
 namespace {
-// The longest entry: the most a line of the interpreter's input may hold.
+// The longest entry: the most a line of text may hold (255 characters).
 constexpr int kLongestEntry = 255;
 
 // Shows the cursor at the editing position while the entry is open, also on the graphics

@@ -13,7 +13,7 @@ namespace console {
 
 namespace {
 
-// The largest magnitude of the interpreter's number formats (about 1.7E+38).
+// The largest magnitude the number formats hold (about 1.7E+38).
 constexpr double kLargest = 1.701411834604692317e38;
 
 class Cursor {

@@ -1,4 +1,4 @@
-// The numeric value of a text, read the way the interpreter's VAL reads it: blanks, tabs and
+// The numeric value of a text, as the programs read numbers from texts: blanks, tabs and
 // line feeds ignored anywhere, an optional sign, digits with one point, an E or D exponent,
 // "%", "#" or "!" ending the number, &H and &O integers. Beyond the number range: code 6.
 #pragma once
