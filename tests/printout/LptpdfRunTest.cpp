@@ -1,41 +1,24 @@
 // Runs of the real lptpdf command, its PDF read back with poppler's pdftotext and pdffonts.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GridlogLikePage.h"
+#include "LptpdfRun.h"
 
 namespace printout {
 namespace {
 
 namespace fs = std::filesystem;
-using printout::testing::gridlogLikePage;
-using printout::testing::sampleRows;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using testing::gridlogLikePage;
+using testing::LptpdfRun;
+using testing::Outcome;
+using testing::readFile;
+using testing::sampleRows;
+using testing::splitLines;
+using testing::writeFile;
 
 // Where the texts of a line start, counted from `origin`: a character after two blanks.
 std::vector<std::size_t> textStarts(const std::string& line, std::size_t origin) {
@@ -45,72 +28,6 @@ std::vector<std::size_t> textStarts(const std::string& line, std::size_t origin)
             starts.push_back(i - origin);
     return starts;
 }
-
-// The number in name="..." of a pdftotext -bbox tag.
-double attribute(const std::string& tag, const std::string& name) {
-    std::size_t at = tag.find(" " + name + "=\"");
-    return at == std::string::npos ? -1 : std::stod(tag.substr(at + name.size() + 3));
-}
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-class LptpdfRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "lptpdf-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // The command run in the test's folder with the given arguments (already shell-quoted).
-    Outcome lptpdf(const std::string& arguments) {
-        std::string command = "cd '" + dir_.string() + "' && '" LPTPDF_PATH "' " + arguments +
-                              " >stdout.txt 2>stderr.txt";
-        int status = std::system(command.c_str());
-        Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir_ / "stdout.txt"),
-                    readFile(dir_ / "stderr.txt")};
-        fs::remove(dir_ / "stdout.txt");
-        fs::remove(dir_ / "stderr.txt");
-        return run;
-    }
-
-    // What pdftotext -layout reads from the PDF (optionally from one page); a form feed ends
-    // each page.
-    std::string pdfText(const std::string& pdf, const std::string& pages = "") {
-        return output("pdftotext -layout " + pages + " '" + (dir_ / pdf).string() + "' -");
-    }
-
-    std::string output(const std::string& command) {
-        std::string text;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) return text;
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, got);
-        ::pclose(pipe);
-        return text;
-    }
-
-    void convert(const std::string& bytes) {
-        writeFile(dir_ / "lpt1.out", bytes);
-        Outcome run = lptpdf("");
-        ASSERT_EQ(run.status, 0) << run.err;
-    }
-
-    std::vector<std::string> filesInFolder() {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
-};
 
 TEST_F(LptpdfRun, FormFeedsStartNewPages) {
     convert(gridlogLikePage(1, sampleRows) + gridlogLikePage(2, sampleRows) +
@@ -160,7 +77,7 @@ TEST_F(LptpdfRun, TitleLineIsExpanded) {
     std::size_t word = boxes.find(">Documentation<");
     ASSERT_NE(word, std::string::npos);
     std::string tag = boxes.substr(0, word).substr(boxes.rfind("<word", word));
-    double left = attribute(tag, "xMin"), right = attribute(tag, "xMax");
+    double left = testing::attribute(tag, "xMin"), right = testing::attribute(tag, "xMax");
     double condensed = 72 / 17.1;
     EXPECT_NEAR(left, 36 + 21 * 2 * condensed, 0.5);
     EXPECT_NEAR(right - left, 13 * 2 * condensed, 0.5);
