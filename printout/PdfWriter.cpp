@@ -3,7 +3,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,7 +15,6 @@
 namespace printout {
 namespace {
 
-constexpr const char* fontFamily = "DejaVu Sans Mono";
 constexpr double fontSize = 11;
 constexpr double ink = 0.12;  // a well-used black ribbon
 
@@ -88,16 +86,9 @@ void drawRun(cairo_t* cr, const TextRun& run, double advance) {
     cairo_text_cluster_free(clusters);
 }
 
-// cairo and fontconfig keep the fonts they loaded for the life of the process; a command that
-// draws one document gives them back, so that leak checkers see a clean exit.
-void releaseFontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
 }  // namespace
 
-void writePdf(const Printout& printout, int fd, const std::string& title) {
+void writePdf(const Printout& printout, int fd, const PrinterFont& font, const std::string& title) {
     double width = sheetWidth(printout);
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_pdf_surface_create_for_stream(writeToFd, &fd, width, sheetHeight));
@@ -106,7 +97,7 @@ void writePdf(const Printout& printout, int fd, const std::string& title) {
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lptpdf");
     std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
     cairo_t* cr = context.get();
-    cairo_select_font_face(cr, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, font.face());
     cairo_set_font_size(cr, fontSize);
     double advance = naturalAdvance(cr);
 
@@ -121,7 +112,6 @@ void writePdf(const Printout& printout, int fd, const std::string& title) {
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
     surface.reset();
-    releaseFontCaches();
 }
 
 }  // namespace printout

@@ -1,5 +1,5 @@
-// Reads the printer file, checks it, draws it into a temporary file beside the target and
-// renames that into place only when the whole document was written.
+// Finds the font, reads the printer file, checks it, draws it into a temporary file beside the
+// target and renames that into place only when the whole document was written.
 #include "printout/PrinterFileToPdf.h"
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "printout/ConversionFailure.h"
 #include "printout/PdfWriter.h"
 #include "printout/PrinterFileCheck.h"
 #include "printout/PrinterInterpreter.h"
@@ -21,9 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using Failure = ConversionFailure;
 
 std::string systemError() {
     return std::strerror(errno);
@@ -106,6 +105,7 @@ class TemporaryFile {
 };
 
 int convert(const std::string& input, const std::string& output) {
+    PrinterFont font;
     std::string bytes = readWholeFile(input);
     if (auto why = whyNotPrinterOutput(bytes)) throw Failure(input + ": " + *why);
     Printout printout = interpretPrinterBytes(bytes);
@@ -113,7 +113,7 @@ int convert(const std::string& input, const std::string& output) {
     refuseOverwritingInput(input, output);
     TemporaryFile temporary(output);
     try {
-        writePdf(printout, temporary.fd(), fs::path(input).filename().string());
+        writePdf(printout, temporary.fd(), font, fs::path(input).filename().string());
     } catch (const std::runtime_error& error) {
         throw Failure(output + ": " + error.what());
     }

@@ -183,6 +183,27 @@ TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     EXPECT_EQ(lptpdf("a b c").status, 2);
 }
 
+// Without DejaVu Sans Mono fontconfig offers the nearest font it has; lptpdf refuses rather
+// than draw overlapping columns in it.
+TEST_F(LptpdfRun, RefusesToDrawWithoutItsFont) {
+    fs::path fonts = dir_ / "fonts";
+    fs::create_directories(fonts);
+    fs::path standIn = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (fs::exists(standIn)) fs::create_symlink(standIn, fonts / "DejaVuSans.ttf");
+    writeFile(dir_ / "fonts.conf",
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+              "<fontconfig><dir>" +
+                  fonts.string() + "</dir><cachedir>" + (dir_ / "cache").string() +
+                  "</cachedir></fontconfig>\n");
+    writeFile(dir_ / "lpt1.out", "Hello\r\n");
+    Outcome run = lptpdf("", "FONTCONFIG_FILE='" + (dir_ / "fonts.conf").string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "lptpdf: the font DejaVu Sans Mono is not installed (Debian package "
+              "fonts-dejavu-core)\n");
+    EXPECT_FALSE(fs::exists(dir_ / "lpt1.pdf"));
+}
+
 // Real text files from the time print as they are, odd control bytes and all.
 TEST_F(LptpdfRun, PrintsRealTextFiles) {
     const char* real = std::getenv("TESTDATA_REAL");
