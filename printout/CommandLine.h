@@ -1,8 +1,11 @@
-// The arguments of lptpdf: `lptpdf [INPUT [OUTPUT]]`, --help and --version.
+// The arguments of lptpdf: `lptpdf [--paper letter|a4] [INPUT [OUTPUT]]`, --help and
+// --version.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "printout/Paper.h"
 
 namespace printout {
 
@@ -14,6 +17,7 @@ struct CommandLine {
     Action action = Action::Convert;
     std::string input = defaultInput;
     std::string output = defaultOutput;
+    Paper paper = Paper::Continuous;
     std::string problem;  // what is wrong with the arguments, for Action::Usage
 };
 

@@ -86,14 +86,27 @@ void drawRun(cairo_t* cr, const TextRun& run, double advance) {
     cairo_text_cluster_free(clusters);
 }
 
+void drawSheet(cairo_t* cr, const Sheet& sheet, const PagePlacement& page, double advance) {
+    cairo_save(cr);
+    cairo_translate(cr, page.left, page.top);
+    cairo_scale(cr, page.scale, page.scale);
+    cairo_set_source_rgb(cr, ink, ink, ink);
+    for (const TextRun& run : sheet.runs)
+        drawRun(cr, run, advance);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+    check(cairo_status(cr));
+}
+
 }  // namespace
 
-void writePdf(const Printout& printout, int fd, const PrinterFont& font, const std::string& title) {
-    double width = sheetWidth(printout);
+void writePdf(const Printout& printout, int fd, const PrinterFont& font,
+              const PdfDocument& document) {
+    PagePlacement page = pagePlacement(printout, document.paper);
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create_for_stream(writeToFd, &fd, width, sheetHeight));
+        cairo_pdf_surface_create_for_stream(writeToFd, &fd, page.width, page.height));
     check(cairo_surface_status(surface.get()));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, document.title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lptpdf");
     std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
     cairo_t* cr = context.get();
@@ -101,17 +114,11 @@ void writePdf(const Printout& printout, int fd, const PrinterFont& font, const s
     cairo_set_font_size(cr, fontSize);
     double advance = naturalAdvance(cr);
 
-    for (const Sheet& sheet : printout.sheets) {
-        cairo_set_source_rgb(cr, ink, ink, ink);
-        for (const TextRun& run : sheet.runs)
-            drawRun(cr, run, advance);
-        cairo_show_page(cr);
-        check(cairo_status(cr));
-    }
+    for (const Sheet& sheet : printout.sheets)
+        drawSheet(cr, sheet, page, advance);
     context.reset();
     cairo_surface_finish(surface.get());
     check(cairo_surface_status(surface.get()));
-    surface.reset();
 }
 
 }  // namespace printout

@@ -3,13 +3,20 @@
 
 #include <string>
 
+#include "printout/Paper.h"
 #include "printout/PrinterFont.h"
 #include "printout/Printout.h"
 
 namespace printout {
 
+struct PdfDocument {
+    std::string title;
+    Paper paper = Paper::Continuous;
+};
+
 // Writes the document to the open file descriptor `fd`, one page per sheet, in the printer's
 // font stretched to each run's pitch. Throws std::runtime_error when cairo fails.
-void writePdf(const Printout& printout, int fd, const PrinterFont& font, const std::string& title);
+void writePdf(const Printout& printout, int fd, const PrinterFont& font,
+              const PdfDocument& document);
 
 }  // namespace printout

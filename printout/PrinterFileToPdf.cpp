@@ -104,7 +104,7 @@ class TemporaryFile {
     bool kept_ = false;
 };
 
-int convert(const std::string& input, const std::string& output) {
+int convert(const std::string& input, const std::string& output, Paper paper) {
     PrinterFont font;
     std::string bytes = readWholeFile(input);
     if (auto why = whyNotPrinterOutput(bytes)) throw Failure(input + ": " + *why);
@@ -113,7 +113,7 @@ int convert(const std::string& input, const std::string& output) {
     refuseOverwritingInput(input, output);
     TemporaryFile temporary(output);
     try {
-        writePdf(printout, temporary.fd(), font, fs::path(input).filename().string());
+        writePdf(printout, temporary.fd(), font, {fs::path(input).filename().string(), paper});
     } catch (const std::runtime_error& error) {
         throw Failure(output + ": " + error.what());
     }
@@ -123,9 +123,10 @@ int convert(const std::string& input, const std::string& output) {
 
 }  // namespace
 
-ConversionResult convertPrinterFile(const std::string& input, const std::string& output) {
+ConversionResult convertPrinterFile(const std::string& input, const std::string& output,
+                                    Paper paper) {
     try {
-        int pages = convert(input, output);
+        int pages = convert(input, output, paper);
         return {
             true,
             "wrote " + output + ": " + std::to_string(pages) + (pages == 1 ? " page" : " pages"),

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         case CommandLine::Action::Convert:
             break;
     }
-    auto result = printout::convertPrinterFile(line.input, line.output);
+    auto result = printout::convertPrinterFile(line.input, line.output, line.paper);
     (result.ok ? std::cout : std::cerr) << "lptpdf: " << result.message << "\n";
     return result.ok ? 0 : 1;
 }

@@ -1,4 +1,5 @@
-// Runs of the real lptpdf command, its PDF read back with poppler's pdftotext and pdffonts.
+// Runs of the real lptpdf command, its PDF read back with poppler's pdftotext, pdffonts and
+// pdfinfo.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -172,7 +173,7 @@ TEST_F(LptpdfRun, UnwritableTargetIsReported) {
 TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     Outcome help = lptpdf("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: lptpdf [INPUT [OUTPUT]]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: lptpdf [--paper letter|a4] [INPUT [OUTPUT]]\n", 0), 0u);
     Outcome version = lptpdf("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("lptpdf ", 0), 0u);
@@ -181,6 +182,10 @@ TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.err, "lptpdf: unknown option -q (lptpdf --help shows the usage)\n");
     EXPECT_EQ(lptpdf("a b c").status, 2);
+    Outcome paper = lptpdf("--paper legal");
+    EXPECT_EQ(paper.status, 2);
+    EXPECT_EQ(paper.err,
+              "lptpdf: unknown paper legal (letter or a4) (lptpdf --help shows the usage)\n");
 }
 
 // Without DejaVu Sans Mono fontconfig offers the nearest font it has; lptpdf refuses rather
@@ -202,6 +207,45 @@ TEST_F(LptpdfRun, RefusesToDrawWithoutItsFont) {
               "lptpdf: the font DejaVu Sans Mono is not installed (Debian package "
               "fonts-dejavu-core)\n");
     EXPECT_FALSE(fs::exists(dir_ / "lpt1.pdf"));
+}
+
+// Continuous paper is as wide as the widest line; cut paper has its own size, and every word
+// of the scaled sheet lies within its half-inch margins.
+TEST_F(LptpdfRun, PaperSizesReadBackWithPdfinfo) {
+    struct Case {
+        const char* option;
+        std::string pageSize;
+        double width, height;
+    };
+    const std::vector<Case> cases = {
+        {"", "686.737 x 792 pts", 686.737, 792},  // 146 condensed characters and margins
+        {"--paper letter", "612 x 792 pts (letter)", 612, 792},
+        {"--paper=a4", "595.276 x 841.89 pts (A4)", 595.276, 841.89},
+    };
+    writeFile(dir_ / "lpt1.out", gridlogLikePage(1, sampleRows) + gridlogLikePage(2, sampleRows));
+    for (const Case& c : cases) {
+        Outcome run = lptpdf(c.option);
+        ASSERT_EQ(run.status, 0) << c.option << run.err;
+        std::string info = pdfInfo("lpt1.pdf");
+        EXPECT_NE(info.find("Page size:       " + c.pageSize), std::string::npos)
+            << c.option << info;
+        EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << c.option;
+
+        double margin = *c.option ? 36 : 0;
+        std::string boxes = output("pdftotext -bbox '" + (dir_ / "lpt1.pdf").string() + "' -");
+        std::size_t words = 0;
+        for (std::size_t at = boxes.find("<word"); at != std::string::npos;
+             at = boxes.find("<word", at + 1), ++words) {
+            std::string tag = boxes.substr(at, boxes.find('>', at) - at);
+            EXPECT_GE(testing::attribute(tag, "xMin"), margin - 0.5) << c.option << tag;
+            EXPECT_LE(testing::attribute(tag, "xMax"), c.width - margin + 0.5) << c.option;
+            EXPECT_GE(testing::attribute(tag, "yMin"), margin - 0.5) << c.option << tag;
+            EXPECT_LE(testing::attribute(tag, "yMax"), c.height - margin + 0.5) << c.option;
+        }
+        EXPECT_GT(words, 40u) << c.option;
+        // The columns survive the scaling: the same text, line for line.
+        EXPECT_NE(pdfText("lpt1.pdf").find("Documentation for b:demo.prn"), std::string::npos);
+    }
 }
 
 // Real text files from the time print as they are, odd control bytes and all.
