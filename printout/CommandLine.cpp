@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "printout/PrinterFileInput.h"
+
 namespace printout {
 namespace {
 
@@ -79,7 +81,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (name.empty()) return usage("an empty file name");
     if (names.size() >= 1) {
         line.input = names[0];
-        line.output = pdfBeside(names[0]);
+        line.output = names[0] == standardInputName ? defaultOutput : pdfBeside(names[0]);
     }
     if (names.size() == 2) line.output = names[1];
     return line;
@@ -91,9 +93,9 @@ std::string usageText() {
            "on 11-inch sheets of continuous paper, and writes them as a PDF document.\n"
            "\n"
            "  INPUT          the printer file (default lpt1.out, where the programs'\n"
-           "                 printer \"lpt1:\" writes)\n"
-           "  OUTPUT         the PDF to write (default: INPUT with the extension .pdf, or\n"
-           "                 lpt1.pdf when no INPUT is given)\n"
+           "                 printer \"lpt1:\" writes); - reads standard input\n"
+           "  OUTPUT         the PDF to write (default: INPUT with the extension .pdf;\n"
+           "                 lpt1.pdf for standard input or when no INPUT is given)\n"
            "  --paper PAPER  draw each sheet scaled to fit PAPER, letter or a4, within\n"
            "                 half-inch margins (default: pages as wide as the widest\n"
            "                 line, 11 inches high)\n"

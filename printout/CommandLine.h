@@ -21,7 +21,8 @@ struct CommandLine {
     std::string problem;  // what is wrong with the arguments, for Action::Usage
 };
 
-// With an input but no output, the PDF goes beside the input under its name with ".pdf".
+// With an input but no output, the PDF goes beside the input under its name with ".pdf";
+// for "-", standard input, it is the default output.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText();

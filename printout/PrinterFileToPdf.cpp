@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
 #include "printout/ConversionFailure.h"
 #include "printout/PdfWriter.h"
 #include "printout/PrinterFileCheck.h"
+#include "printout/PrinterFileInput.h"
 #include "printout/PrinterInterpreter.h"
 
 namespace printout {
@@ -26,37 +28,6 @@ using Failure = ConversionFailure;
 
 std::string systemError() {
     return std::strerror(errno);
-}
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-std::string readWholeFile(const std::string& name) {
-    FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) throw Failure("cannot read " + name + ": " + systemError());
-    struct stat info {};
-    if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw Failure("cannot read " + name + ": it is a directory");
-    std::string bytes;
-    std::vector<char> buffer(1 << 16);
-    for (;;) {
-        ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw Failure("cannot read " + name + ": " + systemError());
-        if (got == 0) return bytes;
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
-    }
 }
 
 // Writing the PDF over the printer file would lose the printout itself.
@@ -106,10 +77,12 @@ class TemporaryFile {
 
 int convert(const std::string& input, const std::string& output, Paper paper) {
     PrinterFont font;
-    std::string bytes = readWholeFile(input);
-    if (auto why = whyNotPrinterOutput(bytes)) throw Failure(input + ": " + *why);
+    std::string bytes = readPrinterFile(input).bytes;
+    std::string label = inputLabel(input);
+    if (auto why = whyNotPrinterOutput(bytes)) throw Failure(label + ": " + *why);
     Printout printout = interpretPrinterBytes(bytes);
-    if (auto why = whyNotPrintable(printout, bytes)) throw Failure(input + ": " + *why);
+    if (auto why = whyNotPrintable(printout, bytes)) throw Failure(label + ": " + *why);
+    std::string().swap(bytes);
     refuseOverwritingInput(input, output);
     TemporaryFile temporary(output);
     try {
@@ -133,6 +106,8 @@ ConversionResult convertPrinterFile(const std::string& input, const std::string&
             pages};
     } catch (const Failure& failure) {
         return {false, failure.what(), 0};
+    } catch (const std::bad_alloc&) {
+        return {false, "out of memory drawing " + inputLabel(input), 0};
     }
 }
 

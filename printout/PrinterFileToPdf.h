@@ -14,6 +14,7 @@ struct ConversionResult {
     int pages = 0;
 };
 
+// `input` "-" reads standard input.
 ConversionResult convertPrinterFile(const std::string& input, const std::string& output,
                                     Paper paper = Paper::Continuous);
 

@@ -24,7 +24,9 @@ TEST(CommandLine, ReadsNamesAndOptions) {
         {{"listing"}, Action::Convert, "listing", "listing.pdf"},
         {{"a.out", "b.pdf"}, Action::Convert, "a.out", "b.pdf"},
         {{"--", "-odd.out"}, Action::Convert, "-odd.out", "-odd.pdf"},
-        {{"-"}, Action::Convert, "-", "-.pdf"},
+        // Standard input has no name to put the PDF beside.
+        {{"-"}, Action::Convert, "-", "lpt1.pdf"},
+        {{"-", "b.pdf"}, Action::Convert, "-", "b.pdf"},
         {{"--paper", "letter", "a.out"}, Action::Convert, "a.out", "a.pdf", Paper::Letter},
         {{"a.out", "--paper=A4"}, Action::Convert, "a.out", "a.pdf", Paper::A4},
         {{"--paper", "a4", "--paper", "Letter"},

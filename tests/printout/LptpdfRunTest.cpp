@@ -248,6 +248,19 @@ TEST_F(LptpdfRun, PaperSizesReadBackWithPdfinfo) {
     }
 }
 
+TEST_F(LptpdfRun, ReadsStandardInput) {
+    writeFile(dir_ / "page.out", "Hello\r\n");
+    Outcome run = lptpdf("-", "cat page.out |");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "lptpdf: wrote lpt1.pdf: 1 page\n");
+    EXPECT_NE(pdfText("lpt1.pdf").find("Hello"), std::string::npos);
+
+    Outcome empty = lptpdf("- empty.pdf < /dev/null");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err, "lptpdf: standard input: the file is empty\n");
+    EXPECT_FALSE(fs::exists(dir_ / "empty.pdf"));
+}
+
 // Real text files from the time print as they are, odd control bytes and all.
 TEST_F(LptpdfRun, PrintsRealTextFiles) {
     const char* real = std::getenv("TESTDATA_REAL");
