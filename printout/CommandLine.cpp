@@ -102,6 +102,9 @@ std::string usageText() {
            "  --help         show this text\n"
            "  --version      show the version\n"
            "\n"
+           "The PDF's title is the listing's title line: the first line printed in\n"
+           "expanded print on the first page.\n"
+           "\n"
            "Exit status: 0 when the PDF was written, 1 when the input or output failed,\n"
            "2 for wrong arguments.\n";
 }

@@ -10,7 +10,7 @@
 namespace printout {
 
 struct PdfDocument {
-    std::string title;
+    std::string title;  // UTF-8; none when empty
     Paper paper = Paper::Continuous;
 };
 

@@ -13,11 +13,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "printout/CodePage437.h"
 #include "printout/ConversionFailure.h"
 #include "printout/PdfWriter.h"
 #include "printout/PrinterFileCheck.h"
 #include "printout/PrinterFileInput.h"
 #include "printout/PrinterInterpreter.h"
+#include "printout/TitleLine.h"
 
 namespace printout {
 namespace {
@@ -75,6 +77,13 @@ class TemporaryFile {
     bool kept_ = false;
 };
 
+// The listing's own title where it prints one, else the name of the file.
+std::string documentTitle(const Printout& printout, const std::string& input) {
+    std::string title = titleLine(printout);
+    if (!title.empty()) return codePage437ToUtf8(title);
+    return input == standardInputName ? std::string() : fs::path(input).filename().string();
+}
+
 int convert(const std::string& input, const std::string& output, Paper paper) {
     PrinterFont font;
     std::string bytes = readPrinterFile(input).bytes;
@@ -86,7 +95,7 @@ int convert(const std::string& input, const std::string& output, Paper paper) {
     refuseOverwritingInput(input, output);
     TemporaryFile temporary(output);
     try {
-        writePdf(printout, temporary.fd(), font, {fs::path(input).filename().string(), paper});
+        writePdf(printout, temporary.fd(), font, {documentTitle(printout, input), paper});
     } catch (const std::runtime_error& error) {
         throw Failure(output + ": " + error.what());
     }

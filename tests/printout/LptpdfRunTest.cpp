@@ -248,6 +248,34 @@ TEST_F(LptpdfRun, PaperSizesReadBackWithPdfinfo) {
     }
 }
 
+// The title is the listing's expanded title line; a file without one is titled by its name,
+// and standard input has no name to give.
+TEST_F(LptpdfRun, TitleIsTheListingsTitleLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string arguments;
+        std::string title;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"a documentation page", gridlogLikePage(1, sampleRows), "page.out",
+         "Documentation for b:demo.prn"},
+        {"a heading in PC characters", "\x0e\xcd T\x81tel\r\n", "page.out", "\u2550 T\u00fctel"},
+        {"plain text", "FILES.BBS\r\n", "page.out", "page.out"},
+        {"plain text on standard input", "FILES.BBS\r\n", "- page.pdf < page.out", ""},
+    };
+    for (const Case& c : cases) {
+        writeFile(dir_ / "page.out", c.bytes);
+        ASSERT_EQ(lptpdf(c.arguments).status, 0) << c.what;
+        std::string info = pdfInfo("page.pdf");
+        if (c.title.empty())
+            EXPECT_EQ(info.find("Title:"), std::string::npos) << c.what << info;
+        else
+            EXPECT_NE(info.find("Title:           " + c.title + "\n"), std::string::npos)
+                << c.what << info;
+    }
+}
+
 TEST_F(LptpdfRun, ReadsStandardInput) {
     writeFile(dir_ / "page.out", "Hello\r\n");
     Outcome run = lptpdf("-", "cat page.out |");
