@@ -15,7 +15,8 @@ struct PdfDocument {
 };
 
 // Writes the document to the open file descriptor `fd`, one page per sheet, in the printer's
-// font stretched to each run's pitch. Throws std::runtime_error when cairo fails.
+// font stretched to each run's pitch. Throws std::runtime_error, saying why, when a write or
+// cairo fails.
 void writePdf(const Printout& printout, int fd, const PrinterFont& font,
               const PdfDocument& document);
 

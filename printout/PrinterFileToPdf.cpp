@@ -97,7 +97,7 @@ int convert(const std::string& input, const std::string& output, Paper paper) {
     try {
         writePdf(printout, temporary.fd(), font, {documentTitle(printout, input), paper});
     } catch (const std::runtime_error& error) {
-        throw Failure(output + ": " + error.what());
+        throw Failure("cannot write " + output + ": " + error.what());
     }
     temporary.moveTo(output);
     return static_cast<int>(printout.sheets.size());
