@@ -1,10 +1,25 @@
 // lptpdf: the pages of a printer file as a PDF document.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "printout/CommandLine.h"
 #include "printout/PrinterFileToPdf.h"
+
+namespace {
+
+// A PDF sent to standard output (a pipe, say) must not get the report mixed into it.
+bool isStandardOutput(const std::string& name) {
+    struct stat target {
+    }, out{};
+    return ::stat(name.c_str(), &target) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           target.st_dev == out.st_dev && target.st_ino == out.st_ino;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using printout::CommandLine;
@@ -23,6 +38,7 @@ int main(int argc, char** argv) {
             break;
     }
     auto result = printout::convertPrinterFile(line.input, line.output, line.paper);
-    (result.ok ? std::cout : std::cerr) << "lptpdf: " << result.message << "\n";
+    bool report = result.ok && !isStandardOutput(line.output);
+    (report ? std::cout : std::cerr) << "lptpdf: " << result.message << "\n";
     return result.ok ? 0 : 1;
 }
