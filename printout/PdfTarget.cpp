@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "printout/ConversionFailure.h"
+#include "printout/InterruptCleanup.h"
 
 namespace printout {
 namespace {
@@ -127,7 +128,7 @@ void PdfTarget::openTemporaryBeside(const std::string& path) {
     fs::path file(path);
     fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    writing_ = ::mkstemp(pattern.data());
+    writing_ = createRemovedOnInterrupt(pattern.data());
     if (writing_ < 0) failWithErrno();
     temporary_ = pattern;
 }
@@ -155,6 +156,7 @@ void PdfTarget::finish() {
     writing_ = -1;
     if (::close(fd) != 0) failWithErrno();
     if (::rename(temporary_.c_str(), path_.c_str()) != 0) failWithErrno();
+    keepOnInterrupt();
     temporary_.clear();
 }
 
@@ -179,6 +181,7 @@ void PdfTarget::copyIntoTarget() {
 void PdfTarget::removeTemporary() {
     if (temporary_.empty()) return;
     ::unlink(temporary_.c_str());
+    keepOnInterrupt();
     temporary_.clear();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "printout/CommandLine.h"
+#include "printout/InterruptCleanup.h"
 #include "printout/PrinterFileToPdf.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool isStandardOutput(const std::string& name) {
 
 int main(int argc, char** argv) {
     using printout::CommandLine;
+    printout::installInterruptCleanup();
     CommandLine line = printout::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::Help:

@@ -1,14 +1,17 @@
 // What lptpdf does to its target and with its input beyond the printout itself: FIFOs and
 // devices written into, files replaced with their mode and links kept, what it must not
-// replace refused, endless or huge input bounded.
+// replace refused, endless or huge input bounded, and nothing left behind when interrupted.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -231,6 +234,64 @@ TEST_F(LptpdfTarget, OutOfMemoryIsAOneLineError) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "lptpdf: out of memory drawing standard input\n");
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"page.out"});
+}
+
+// Pages enough that drawing them takes a while: long enough to be interrupted.
+std::string manyPages() {
+    std::string page = "\f" + std::string(14, ' ') + "\x0f\r\n";
+    for (int line = 0; line < 60; ++line)
+        page += std::string(14, ' ') + std::string(140, 'x') + "\r\n";
+    std::string pages;
+    for (int i = 0; i < 300; ++i)
+        pages += page;
+    return pages;
+}
+
+// Started with the signals at their defaults, whatever the test runner ignores.
+pid_t startLptpdf(const fs::path& dir) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE})
+            ::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        if (::chdir(dir.c_str()) == 0) ::execl(LPTPDF_PATH, "lptpdf", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// Killed by a signal while drawing, or stopped by the file size limit, lptpdf leaves neither
+// its temporary file nor a PDF.
+TEST_F(LptpdfTarget, AnInterruptedRunLeavesNoTemporaryFile) {
+    writeFile(dir_ / "lpt1.out", manyPages());
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        pid_t pid = startLptpdf(dir_);
+        ASSERT_GT(pid, 0);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool drawing = false;
+        int status = 0;
+        while (!drawing && std::chrono::steady_clock::now() < deadline) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) break;
+            drawing = !temporaryFiles().empty();
+            if (!drawing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(drawing) << "lptpdf ended or hung before it could be interrupted";
+        ::kill(pid, signal);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+        EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"lpt1.out", "page.out"}))
+            << strsignal(signal);
+    }
+
+    Outcome limited = lptpdf("", "ulimit -f 16;");
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_EQ(limited.err, "lptpdf: cannot write lpt1.pdf: File too large\n");
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"lpt1.out", "page.out"}));
 }
 
 }  // namespace
