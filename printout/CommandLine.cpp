@@ -95,18 +95,28 @@ std::string usageText() {
            "  INPUT          the printer file (default lpt1.out, where the programs'\n"
            "                 printer \"lpt1:\" writes); - reads standard input\n"
            "  OUTPUT         the PDF to write (default: INPUT with the extension .pdf;\n"
-           "                 lpt1.pdf for standard input or when no INPUT is given)\n"
+           "                 lpt1.pdf for standard input or when no INPUT is given);\n"
+           "                 a FIFO or a device is written into as it is\n"
            "  --paper PAPER  draw each sheet scaled to fit PAPER, letter or a4, within\n"
            "                 half-inch margins (default: pages as wide as the widest\n"
            "                 line, 11 inches high)\n"
-           "  --help         show this text\n"
-           "  --version      show the version\n"
+           "  -h, --help     show this text\n"
+           "  --version      show the version and the licence\n"
            "\n"
-           "The PDF's title is the listing's title line: the first line printed in\n"
-           "expanded print on the first page.\n"
+           "The pages are drawn in DejaVu Sans Mono (Debian package fonts-dejavu-core);\n"
+           "without that font lptpdf draws nothing. The PDF's title is the listing's\n"
+           "title line: the first line printed in expanded print on the first page.\n"
            "\n"
-           "Exit status: 0 when the PDF was written, 1 when the input or output failed,\n"
-           "2 for wrong arguments.\n";
+           "Exit status: 0 when the PDF was written; 1 when the font, the input or the\n"
+           "output failed, with a one-line message saying why; 2 for wrong arguments.\n"
+           "The manual page lptpdf(1) tells more.\n";
+}
+
+std::string versionText(const std::string& version) {
+    return "lptpdf " + version +
+           "\n"
+           "Copyright (c) 2026 the project's authors\n"
+           "MIT License: free to use, copy, change and share; see the file LICENSE.\n";
 }
 
 }  // namespace printout

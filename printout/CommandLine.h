@@ -27,4 +27,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText();
 
+// The version, the copyright and the licence.
+std::string versionText(const std::string& version);
+
 }  // namespace printout

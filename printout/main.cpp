@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
             std::cout << printout::usageText();
             return 0;
         case CommandLine::Action::Version:
-            std::cout << "lptpdf " LPTPDF_VERSION "\n";
+            std::cout << printout::versionText(LPTPDF_VERSION);
             return 0;
         case CommandLine::Action::Usage:
             std::cerr << "lptpdf: " << line.problem << " (lptpdf --help shows the usage)\n";

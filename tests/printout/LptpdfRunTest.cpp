@@ -170,22 +170,41 @@ TEST_F(LptpdfRun, UnwritableTargetIsReported) {
     EXPECT_EQ(run.err, "lptpdf: cannot write no-such-folder/lpt1.pdf: No such file or directory\n");
 }
 
+// The help names every option, standard input, the font it needs and the exit statuses; the
+// version carries the licence.
 TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     Outcome help = lptpdf("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: lptpdf [--paper letter|a4] [INPUT [OUTPUT]]\n", 0), 0u);
+    for (const char* text : {"--paper PAPER", "letter or a4", "- reads standard input",
+                             "-h, --help", "--version", "DejaVu Sans Mono", "fonts-dejavu-core",
+                             "Exit status: 0", "1 when the font", "2 for wrong", "lptpdf(1)"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(lptpdf("-h").out, help.out);
+
     Outcome version = lptpdf("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("lptpdf ", 0), 0u);
-    EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '.'), 2) << version.out;
-    Outcome wrong = lptpdf("-q");
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.err, "lptpdf: unknown option -q (lptpdf --help shows the usage)\n");
-    EXPECT_EQ(lptpdf("a b c").status, 2);
-    Outcome paper = lptpdf("--paper legal");
-    EXPECT_EQ(paper.status, 2);
-    EXPECT_EQ(paper.err,
-              "lptpdf: unknown paper legal (letter or a4) (lptpdf --help shows the usage)\n");
+    std::vector<std::string> lines = splitLines(version.out);
+    ASSERT_EQ(lines.size(), 3u) << version.out;
+    EXPECT_EQ(lines[0].rfind("lptpdf ", 0), 0u);
+    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '.'), 2) << lines[0];
+    EXPECT_EQ(lines[1], "Copyright (c) 2026 the project's authors");
+    EXPECT_EQ(lines[2].rfind("MIT License", 0), 0u);
+
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"-q", "lptpdf: unknown option -q (lptpdf --help shows the usage)\n"},
+             Case{"a b c", "lptpdf: too many arguments (lptpdf --help shows the usage)\n"},
+             Case{"--paper legal",
+                  "lptpdf: unknown paper legal (letter or a4) (lptpdf --help shows the usage)\n"},
+         }) {
+        Outcome wrong = lptpdf(c.arguments);
+        EXPECT_EQ(wrong.status, 2) << c.arguments;
+        EXPECT_EQ(wrong.err, c.message);
+    }
 }
 
 // Without DejaVu Sans Mono fontconfig offers the nearest font it has; lptpdf refuses rather
