@@ -1,8 +1,11 @@
-// The arguments of lptpdf: `lptpdf [INPUT [OUTPUT]]`, --help and --version.
+// The arguments of lptpdf: `lptpdf [--paper letter|a4] [INPUT [OUTPUT]]`, --help and
+// --version.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "printout/Paper.h"
 
 namespace printout {
 
@@ -14,12 +17,17 @@ struct CommandLine {
     Action action = Action::Convert;
     std::string input = defaultInput;
     std::string output = defaultOutput;
+    Paper paper = Paper::Continuous;
     std::string problem;  // what is wrong with the arguments, for Action::Usage
 };
 
-// With an input but no output, the PDF goes beside the input under its name with ".pdf".
+// With an input but no output, the PDF goes beside the input under its name with ".pdf";
+// for "-", standard input, it is the default output.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string usageText();
+
+// The version, the copyright and the licence.
+std::string versionText(const std::string& version);
 
 }  // namespace printout

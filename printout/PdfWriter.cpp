@@ -3,10 +3,10 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -16,7 +16,6 @@
 namespace printout {
 namespace {
 
-constexpr const char* fontFamily = "DejaVu Sans Mono";
 constexpr double fontSize = 11;
 constexpr double ink = 0.12;  // a well-used black ribbon
 
@@ -27,22 +26,32 @@ struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
 
+// Where cairo's bytes go, and why the last write failed, which cairo itself does not keep.
+struct Stream {
+    int fd;
+    int error = 0;
+};
+
 cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int length) {
-    int fd = *static_cast<int*>(closure);
+    auto* stream = static_cast<Stream*>(closure);
     while (length > 0) {
-        ssize_t written = ::write(fd, data, length);
+        ssize_t written = ::write(stream->fd, data, length);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return CAIRO_STATUS_WRITE_ERROR;
+        if (written <= 0) {
+            stream->error = written < 0 ? errno : ENOSPC;
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
         data += written;
         length -= static_cast<unsigned int>(written);
     }
     return CAIRO_STATUS_SUCCESS;
 }
 
-void check(cairo_status_t status) {
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cannot write the PDF: ") +
-                                 cairo_status_to_string(status));
+void check(cairo_status_t status, const Stream& stream) {
+    if (status == CAIRO_STATUS_SUCCESS) return;
+    if (status == CAIRO_STATUS_WRITE_ERROR && stream.error != 0)
+        throw std::runtime_error(std::strerror(stream.error));
+    throw std::runtime_error(cairo_status_to_string(status));
 }
 
 // The font's own advance, so that stretching it gives exactly the printer's pitch.
@@ -54,7 +63,7 @@ double naturalAdvance(cairo_t* cr) {
 
 // Every character goes to its own carriage position rather than where the font's advance would
 // put it, so columns stay exact over any length of line.
-void drawRun(cairo_t* cr, const TextRun& run, double advance) {
+void drawRun(cairo_t* cr, const TextRun& run, double advance, const Stream& stream) {
     double width = characterWidth(run.pitch);
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, fontSize * width / advance, fontSize);
@@ -70,7 +79,8 @@ void drawRun(cairo_t* cr, const TextRun& run, double advance) {
     cairo_text_cluster_flags_t flags{};
     check(cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), left, y, utf8.data(),
                                            static_cast<int>(utf8.size()), &glyphs, &glyphCount,
-                                           &clusters, &clusterCount, &flags));
+                                           &clusters, &clusterCount, &flags),
+          stream);
     int glyph = 0;
     int character = 0;  // index in the run of the cluster's first character
     const char* byte = utf8.data();
@@ -88,40 +98,43 @@ void drawRun(cairo_t* cr, const TextRun& run, double advance) {
     cairo_text_cluster_free(clusters);
 }
 
-// cairo and fontconfig keep the fonts they loaded for the life of the process; a command that
-// draws one document gives them back, so that leak checkers see a clean exit.
-void releaseFontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
+void drawSheet(cairo_t* cr, const Sheet& sheet, const PagePlacement& page, double advance,
+               const Stream& stream) {
+    cairo_save(cr);
+    cairo_translate(cr, page.left, page.top);
+    cairo_scale(cr, page.scale, page.scale);
+    cairo_set_source_rgb(cr, ink, ink, ink);
+    for (const TextRun& run : sheet.runs)
+        drawRun(cr, run, advance, stream);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+    check(cairo_status(cr), stream);
 }
 
 }  // namespace
 
-void writePdf(const Printout& printout, int fd, const std::string& title) {
-    double width = sheetWidth(printout);
+void writePdf(const Printout& printout, int fd, const PrinterFont& font,
+              const PdfDocument& document) {
+    PagePlacement page = pagePlacement(printout, document.paper);
+    Stream stream{fd};
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create_for_stream(writeToFd, &fd, width, sheetHeight));
-    check(cairo_surface_status(surface.get()));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+        cairo_pdf_surface_create_for_stream(writeToFd, &stream, page.width, page.height));
+    check(cairo_surface_status(surface.get()), stream);
+    if (!document.title.empty())
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                       document.title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "lptpdf");
     std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
     cairo_t* cr = context.get();
-    cairo_select_font_face(cr, fontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(cr, font.face());
     cairo_set_font_size(cr, fontSize);
     double advance = naturalAdvance(cr);
 
-    for (const Sheet& sheet : printout.sheets) {
-        cairo_set_source_rgb(cr, ink, ink, ink);
-        for (const TextRun& run : sheet.runs)
-            drawRun(cr, run, advance);
-        cairo_show_page(cr);
-        check(cairo_status(cr));
-    }
+    for (const Sheet& sheet : printout.sheets)
+        drawSheet(cr, sheet, page, advance, stream);
     context.reset();
     cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
-    surface.reset();
-    releaseFontCaches();
+    check(cairo_surface_status(surface.get()), stream);
 }
 
 }  // namespace printout

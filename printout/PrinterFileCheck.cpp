@@ -24,14 +24,23 @@ bool leavesInk(unsigned char byte) {
 
 }  // namespace
 
+std::size_t foreignByteCount(std::string_view bytes) {
+    return static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
+        return isForeign(static_cast<unsigned char>(c));
+    }));
+}
+
+// A stray byte may come from a printer command's parameter; binary data has them everywhere
+// (a NUL or other control byte in more than one byte out of a hundred).
+bool isBinaryData(std::size_t foreign, std::size_t size) {
+    return foreign * 100 > size;
+}
+
 std::optional<std::string> whyNotPrinterOutput(std::string_view bytes) {
     if (bytes.empty()) return "the file is empty";
     auto asByte = [](char c) { return static_cast<unsigned char>(c); };
-    auto foreign =
-        std::count_if(bytes.begin(), bytes.end(), [&](char c) { return isForeign(asByte(c)); });
-    // A stray byte may come from a printer command's parameter; binary data has them
-    // everywhere (a NUL or other control byte in more than one byte out of a hundred).
-    if (foreign * 100 > static_cast<long>(bytes.size()))
+    std::size_t foreign = foreignByteCount(bytes);
+    if (isBinaryData(foreign, bytes.size()))
         return "this is not printer output (binary data: " + std::to_string(foreign) +
                " bytes that are neither text nor printer control)";
     if (std::none_of(bytes.begin(), bytes.end(), [&](char c) { return leavesInk(asByte(c)); }))

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "printout/Paper.h"
+
 namespace printout {
 
 struct ConversionResult {
@@ -12,6 +14,8 @@ struct ConversionResult {
     int pages = 0;
 };
 
-ConversionResult convertPrinterFile(const std::string& input, const std::string& output);
+// `input` "-" reads standard input.
+ConversionResult convertPrinterFile(const std::string& input, const std::string& output,
+                                    Paper paper = Paper::Continuous);
 
 }  // namespace printout

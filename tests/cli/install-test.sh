@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# cmake --install into a temporary prefix puts the executables and man pages in place.
+# cmake --install into a temporary prefix puts the executables, man pages, the README, the
+# licence and the demo drives in place.
 set -u
 build=$1 source=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install"; exit 1; }
-for f in bin/sliceup bin/gridlog bin/lptpdf share/man/man1/sliceup.1 share/man/man1/gridlog.1 share/man/man1/lptpdf.1; do
+for f in bin/sliceup bin/gridlog bin/lptpdf share/man/man1/sliceup.1 share/man/man1/gridlog.1 share/man/man1/lptpdf.1 \
+  share/doc/sliceup_gridlog/README.md share/doc/sliceup_gridlog/LICENSE \
+  share/doc/sliceup_gridlog/demo/A/IRMA.TXT share/doc/sliceup_gridlog/demo/B/DEMO.PRN; do
   [ -e "$prefix/$f" ] || { echo "FAIL: $f not installed"; exit 1; }
 done
 "$prefix/bin/sliceup" --version >/dev/null || { echo "FAIL: installed sliceup does not run"; exit 1; }

@@ -1,41 +1,25 @@
-// Runs of the real lptpdf command, its PDF read back with poppler's pdftotext and pdffonts.
+// Runs of the real lptpdf command, its PDF read back with poppler's pdftotext, pdffonts and
+// pdfinfo.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GridlogLikePage.h"
+#include "LptpdfRun.h"
 
 namespace printout {
 namespace {
 
 namespace fs = std::filesystem;
-using printout::testing::gridlogLikePage;
-using printout::testing::sampleRows;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using testing::gridlogLikePage;
+using testing::LptpdfRun;
+using testing::Outcome;
+using testing::readFile;
+using testing::sampleRows;
+using testing::splitLines;
+using testing::writeFile;
 
 // Where the texts of a line start, counted from `origin`: a character after two blanks.
 std::vector<std::size_t> textStarts(const std::string& line, std::size_t origin) {
@@ -45,72 +29,6 @@ std::vector<std::size_t> textStarts(const std::string& line, std::size_t origin)
             starts.push_back(i - origin);
     return starts;
 }
-
-// The number in name="..." of a pdftotext -bbox tag.
-double attribute(const std::string& tag, const std::string& name) {
-    std::size_t at = tag.find(" " + name + "=\"");
-    return at == std::string::npos ? -1 : std::stod(tag.substr(at + name.size() + 3));
-}
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-class LptpdfRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "lptpdf-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // The command run in the test's folder with the given arguments (already shell-quoted).
-    Outcome lptpdf(const std::string& arguments) {
-        std::string command = "cd '" + dir_.string() + "' && '" LPTPDF_PATH "' " + arguments +
-                              " >stdout.txt 2>stderr.txt";
-        int status = std::system(command.c_str());
-        Outcome run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir_ / "stdout.txt"),
-                    readFile(dir_ / "stderr.txt")};
-        fs::remove(dir_ / "stdout.txt");
-        fs::remove(dir_ / "stderr.txt");
-        return run;
-    }
-
-    // What pdftotext -layout reads from the PDF (optionally from one page); a form feed ends
-    // each page.
-    std::string pdfText(const std::string& pdf, const std::string& pages = "") {
-        return output("pdftotext -layout " + pages + " '" + (dir_ / pdf).string() + "' -");
-    }
-
-    std::string output(const std::string& command) {
-        std::string text;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) return text;
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            text.append(buffer, got);
-        ::pclose(pipe);
-        return text;
-    }
-
-    void convert(const std::string& bytes) {
-        writeFile(dir_ / "lpt1.out", bytes);
-        Outcome run = lptpdf("");
-        ASSERT_EQ(run.status, 0) << run.err;
-    }
-
-    std::vector<std::string> filesInFolder() {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
-};
 
 TEST_F(LptpdfRun, FormFeedsStartNewPages) {
     convert(gridlogLikePage(1, sampleRows) + gridlogLikePage(2, sampleRows) +
@@ -160,7 +78,7 @@ TEST_F(LptpdfRun, TitleLineIsExpanded) {
     std::size_t word = boxes.find(">Documentation<");
     ASSERT_NE(word, std::string::npos);
     std::string tag = boxes.substr(0, word).substr(boxes.rfind("<word", word));
-    double left = attribute(tag, "xMin"), right = attribute(tag, "xMax");
+    double left = testing::attribute(tag, "xMin"), right = testing::attribute(tag, "xMax");
     double condensed = 72 / 17.1;
     EXPECT_NEAR(left, 36 + 21 * 2 * condensed, 0.5);
     EXPECT_NEAR(right - left, 13 * 2 * condensed, 0.5);
@@ -252,18 +170,142 @@ TEST_F(LptpdfRun, UnwritableTargetIsReported) {
     EXPECT_EQ(run.err, "lptpdf: cannot write no-such-folder/lpt1.pdf: No such file or directory\n");
 }
 
+// The help names every option, standard input, the font it needs and the exit statuses; the
+// version carries the licence.
 TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     Outcome help = lptpdf("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: lptpdf [INPUT [OUTPUT]]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: lptpdf [--paper letter|a4] [INPUT [OUTPUT]]\n", 0), 0u);
+    for (const char* text : {"--paper PAPER", "letter or a4", "- reads standard input",
+                             "-h, --help", "--version", "DejaVu Sans Mono", "fonts-dejavu-core",
+                             "Exit status: 0", "1 when the font", "2 for wrong", "lptpdf(1)"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(lptpdf("-h").out, help.out);
+
     Outcome version = lptpdf("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out.rfind("lptpdf ", 0), 0u);
-    EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '.'), 2) << version.out;
-    Outcome wrong = lptpdf("-q");
-    EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.err, "lptpdf: unknown option -q (lptpdf --help shows the usage)\n");
-    EXPECT_EQ(lptpdf("a b c").status, 2);
+    std::vector<std::string> lines = splitLines(version.out);
+    ASSERT_EQ(lines.size(), 3u) << version.out;
+    EXPECT_EQ(lines[0].rfind("lptpdf ", 0), 0u);
+    EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '.'), 2) << lines[0];
+    EXPECT_EQ(lines[1], "Copyright (c) 2026 the project's authors");
+    EXPECT_EQ(lines[2].rfind("MIT License", 0), 0u);
+
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"-q", "lptpdf: unknown option -q (lptpdf --help shows the usage)\n"},
+             Case{"a b c", "lptpdf: too many arguments (lptpdf --help shows the usage)\n"},
+             Case{"--paper legal",
+                  "lptpdf: unknown paper legal (letter or a4) (lptpdf --help shows the usage)\n"},
+         }) {
+        Outcome wrong = lptpdf(c.arguments);
+        EXPECT_EQ(wrong.status, 2) << c.arguments;
+        EXPECT_EQ(wrong.err, c.message);
+    }
+}
+
+// Without DejaVu Sans Mono fontconfig offers the nearest font it has; lptpdf refuses rather
+// than draw overlapping columns in it.
+TEST_F(LptpdfRun, RefusesToDrawWithoutItsFont) {
+    fs::path fonts = dir_ / "fonts";
+    fs::create_directories(fonts);
+    fs::path standIn = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (fs::exists(standIn)) fs::create_symlink(standIn, fonts / "DejaVuSans.ttf");
+    writeFile(dir_ / "fonts.conf",
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+              "<fontconfig><dir>" +
+                  fonts.string() + "</dir><cachedir>" + (dir_ / "cache").string() +
+                  "</cachedir></fontconfig>\n");
+    writeFile(dir_ / "lpt1.out", "Hello\r\n");
+    Outcome run = lptpdf("", "FONTCONFIG_FILE='" + (dir_ / "fonts.conf").string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "lptpdf: the font DejaVu Sans Mono is not installed (Debian package "
+              "fonts-dejavu-core)\n");
+    EXPECT_FALSE(fs::exists(dir_ / "lpt1.pdf"));
+}
+
+// Continuous paper is as wide as the widest line; cut paper has its own size, and every word
+// of the scaled sheet lies within its half-inch margins.
+TEST_F(LptpdfRun, PaperSizesReadBackWithPdfinfo) {
+    struct Case {
+        const char* option;
+        std::string pageSize;
+        double width, height;
+    };
+    const std::vector<Case> cases = {
+        {"", "686.737 x 792 pts", 686.737, 792},  // 146 condensed characters and margins
+        {"--paper letter", "612 x 792 pts (letter)", 612, 792},
+        {"--paper=a4", "595.276 x 841.89 pts (A4)", 595.276, 841.89},
+    };
+    writeFile(dir_ / "lpt1.out", gridlogLikePage(1, sampleRows) + gridlogLikePage(2, sampleRows));
+    for (const Case& c : cases) {
+        Outcome run = lptpdf(c.option);
+        ASSERT_EQ(run.status, 0) << c.option << run.err;
+        std::string info = pdfInfo("lpt1.pdf");
+        EXPECT_NE(info.find("Page size:       " + c.pageSize), std::string::npos)
+            << c.option << info;
+        EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << c.option;
+
+        double margin = *c.option ? 36 : 0;
+        std::string boxes = output("pdftotext -bbox '" + (dir_ / "lpt1.pdf").string() + "' -");
+        std::size_t words = 0;
+        for (std::size_t at = boxes.find("<word"); at != std::string::npos;
+             at = boxes.find("<word", at + 1), ++words) {
+            std::string tag = boxes.substr(at, boxes.find('>', at) - at);
+            EXPECT_GE(testing::attribute(tag, "xMin"), margin - 0.5) << c.option << tag;
+            EXPECT_LE(testing::attribute(tag, "xMax"), c.width - margin + 0.5) << c.option;
+            EXPECT_GE(testing::attribute(tag, "yMin"), margin - 0.5) << c.option << tag;
+            EXPECT_LE(testing::attribute(tag, "yMax"), c.height - margin + 0.5) << c.option;
+        }
+        EXPECT_GT(words, 40u) << c.option;
+        // The columns survive the scaling: the same text, line for line.
+        EXPECT_NE(pdfText("lpt1.pdf").find("Documentation for b:demo.prn"), std::string::npos);
+    }
+}
+
+// The title is the listing's expanded title line; a file without one is titled by its name,
+// and standard input has no name to give.
+TEST_F(LptpdfRun, TitleIsTheListingsTitleLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string arguments;
+        std::string title;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"a documentation page", gridlogLikePage(1, sampleRows), "page.out",
+         "Documentation for b:demo.prn"},
+        {"a heading in PC characters", "\x0e\xcd T\x81tel\r\n", "page.out", "\u2550 T\u00fctel"},
+        {"plain text", "FILES.BBS\r\n", "page.out", "page.out"},
+        {"plain text on standard input", "FILES.BBS\r\n", "- page.pdf < page.out", ""},
+    };
+    for (const Case& c : cases) {
+        writeFile(dir_ / "page.out", c.bytes);
+        ASSERT_EQ(lptpdf(c.arguments).status, 0) << c.what;
+        std::string info = pdfInfo("page.pdf");
+        if (c.title.empty())
+            EXPECT_EQ(info.find("Title:"), std::string::npos) << c.what << info;
+        else
+            EXPECT_NE(info.find("Title:           " + c.title + "\n"), std::string::npos)
+                << c.what << info;
+    }
+}
+
+TEST_F(LptpdfRun, ReadsStandardInput) {
+    writeFile(dir_ / "page.out", "Hello\r\n");
+    Outcome run = lptpdf("-", "cat page.out |");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "lptpdf: wrote lpt1.pdf: 1 page\n");
+    EXPECT_NE(pdfText("lpt1.pdf").find("Hello"), std::string::npos);
+
+    Outcome empty = lptpdf("- empty.pdf < /dev/null");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err, "lptpdf: standard input: the file is empty\n");
+    EXPECT_FALSE(fs::exists(dir_ / "empty.pdf"));
 }
 
 // Real text files from the time print as they are, odd control bytes and all.

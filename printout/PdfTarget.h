@@ -1,0 +1,56 @@
+// Where the PDF goes and how it gets there, by what the target is: a regular file is replaced
+// only by a complete PDF, a FIFO or a character device is written into as it is, and nothing
+// else is touched.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "printout/PrinterFileInput.h"
+
+namespace printout {
+
+class PdfTarget {
+  public:
+    // Opens the target, or a temporary file beside it; throws ConversionFailure when the
+    // target is the input itself, a folder or another kind of file, or cannot be written.
+    // Opening a FIFO waits, as writing into one does, until a reader opens it.
+    PdfTarget(const std::string& name, const std::optional<FileIdentity>& input);
+    // Without finish(), removes the temporary file: a failed run changes nothing.
+    ~PdfTarget();
+    PdfTarget(const PdfTarget&) = delete;
+    PdfTarget& operator=(const PdfTarget&) = delete;
+
+    int fd() const { return writing_; }
+
+    // Puts the written PDF in place; throws ConversionFailure when that fails.
+    void finish();
+
+  private:
+    enum class Way {
+        Replace,       // rename a complete temporary file over the file, or create it
+        WriteInPlace,  // a file of several names: copy a complete temporary file into it
+        Stream,        // a FIFO or device: write into it directly
+    };
+
+    void openTarget(const std::optional<FileIdentity>& input);
+    void openRegular(const struct stat& link, const struct stat& info);
+    void release();
+    [[noreturn]] void fail(const std::string& why) const;
+    [[noreturn]] void failWithErrno() const;
+    void openTemporaryBeside(const std::string& path);
+    void keepAttributes(const struct stat& old);
+    void copyIntoTarget();
+    void removeTemporary();
+
+    std::string name_;  // as the user gave it, for messages
+    std::string path_;  // the file itself, symbolic links followed
+    std::string temporary_;
+    Way way_ = Way::Replace;
+    int writing_ = -1;  // where the PDF is written: the temporary file or the target
+    int target_ = -1;   // the target itself, open for WriteInPlace
+};
+
+}  // namespace printout
