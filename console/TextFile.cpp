@@ -132,6 +132,13 @@ bool TextFile::refill() {
     buffer_[0] = before;
     pos_ = 1;
     end_ = 1 + piece_.size;
+    if (!lineEnds_.decided()) {
+        if (piece_.size > 0) {
+            lineEnds_.look(buffer_ + 1, piece_.size);
+        } else {
+            lineEnds_.end();
+        }
+    }
     if (piece_.error != 0) raiseHostError(piece_.error, HostAction::Read, where("reading"));
     physicalEnd_ = piece_.size == 0;
     return piece_.size > 0;
@@ -146,10 +153,11 @@ int TextFile::readCharSlow() {
     return buffer_[pos_++];
 }
 
-// A carriage return ends the line and takes a line feed right after it along. A line feed
-// on its own is part of the line, and so is a carriage return right after such a line feed
-// (DOS programs kept "LF CR" inside a line). NUL bytes are dropped; the 255th character
-// ends the line and the rest comes with the next read.
+// A carriage return ends the line and takes a line feed right after it along. In a DOS file
+// a line feed on its own is part of the line, and so is a carriage return right after such
+// a line feed (DOS programs kept "LF CR" inside a line); in a Unix file it ends the line.
+// NUL bytes are dropped; the 255th character ends the line and the rest comes with the
+// next read.
 void TextFile::readLine(std::string& line) {
     line.clear();
     lookBack_ = false;
@@ -170,6 +178,7 @@ void TextFile::readLine(std::string& line) {
         if (ch == kEndOfFile) return;
         ++pos_;
         if (ch == kLineFeed) {
+            if (lineFeedEndsLine()) return;
             line.push_back('\n');
             afterLoneLineFeed = true;
         } else if (ch == kCarriageReturn) {

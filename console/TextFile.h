@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/LineEnds.h"
 #include "console/ReadAhead.h"
 #include "console/WriteBehind.h"
 
@@ -79,8 +80,11 @@ class TextFile {
         lookBack_ = false;
         return {reinterpret_cast<const char*>(start), count};
     }
-    // The next DOS text line, into a text whose memory is reused; raises 62 at the end.
+    // The next text line, into a text whose memory is reused; raises 62 at the end.
     void readLine(std::string& line);
+    // Whether a line feed alone ends a line: true for a Unix text file (LineEnds.h). Asked
+    // by readers that walk the bytes themselves, when they meet a line feed.
+    bool lineFeedEndsLine() { return lineEnds_.lineFeedEndsLine(); }
 
     void write(std::string_view text) {
         column_ += text.size();
@@ -134,6 +138,7 @@ class TextFile {
     std::size_t end_ = 1;
     bool lookBack_ = false;
     bool physicalEnd_ = false;
+    LineEndProbe lineEnds_;
     // Output: the bytes not yet handed to the writer.
     std::string pending_;
     std::unique_ptr<WriteBehind> writer_;

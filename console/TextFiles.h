@@ -1,4 +1,4 @@
-// Sequential text files by file number: DOS text lines in, items and lines out, one
+// Sequential text files by file number: DOS and Unix text lines in, items and lines out, one
 // Ctrl-Z byte at the end of every output file, and the directory listing's entries.
 #pragma once
 
@@ -39,6 +39,8 @@ class TextFiles {
     // For readers that walk the bytes themselves: the buffered bytes up to the next Ctrl-Z,
     // taken at once; empty at the end.
     std::string_view takeBuffered(int number) { return input(number).takeBuffered(); }
+    // For the same readers: whether a line feed alone ends a line (a Unix text file).
+    bool lineFeedEndsLine(int number) { return input(number).lineFeedEndsLine(); }
     void writeItem(int number, std::string_view text, After after);
     void endLine(int number);
     void tabTo(int number, int column);
