@@ -9,7 +9,9 @@ grep -q "^Usage: $name" <<<"$out" || fail "--help prints no usage"
 grep -q "A, B, C and D" <<<"$out" || fail "--help does not tell the drive folders"
 
 out=$("$program" --version) || fail "--version exited $?"
-[[ "$out" =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$out'"
+[[ "$(head -n 1 <<<"$out")" =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$out'"
+grep -q "^Copyright (c) 2026 the project's authors. MIT License.$" <<<"$out" ||
+  fail "--version has no licence line: '$out'"
 
 err=$("$program" --bogus 2>&1 >/dev/null); status=$?
 [ $status -eq 2 ] || fail "a wrong argument exited $status"
