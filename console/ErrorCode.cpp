@@ -35,8 +35,8 @@ namespace console {
 std::string_view plainMessage(ErrorCode code) {
     switch (code) {
         case 6: return "a number beyond the number range (Overflow)";
-        case 24: case 25: return "the printer file cannot be written";
-        case 27: return "no room left on the disk for the printer file";
+        case 24: case 25: return "cannot be written";
+        case 27: return "no room left on the disk";
         case 53: return "no such file";
         case 55: return "the file is open as the input";
         case 57: case 72: return "input/output error";
