@@ -18,6 +18,7 @@
 
 #include "console/ConsoleError.h"
 #include "console/HostError.h"
+#include "console/NewFiles.h"
 
 namespace console {
 
@@ -136,6 +137,7 @@ std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& t
     auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name));
     file->newFile_ = pattern;
     file->target_ = real;
+    new_files::remember(pattern);
     return file;
 }
 
@@ -287,6 +289,7 @@ int TextFile::finishOutput() {
 // new name outlives a crash.
 int TextFile::replaceTarget() {
     if (::rename(newFile_.c_str(), target_.c_str()) != 0) return errno;
+    new_files::forget(newFile_.string());
     newFile_.clear();
     const int folder = ::open(target_.parent_path().empty() ? "." : target_.parent_path().c_str(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -321,7 +324,10 @@ void TextFile::discard() {
     reader_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!newFile_.empty()) ::unlink(newFile_.c_str());
+    if (!newFile_.empty()) {
+        ::unlink(newFile_.c_str());
+        new_files::forget(newFile_.string());
+    }
     newFile_.clear();
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "console/NewFiles.h"
+
 namespace console {
 
 namespace {
@@ -18,6 +20,7 @@ void say(const ProgramInfo& info, const std::string& text) {
 
 int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ProgressPlace progress,
                       const std::function<std::string(Console&)>& body) {
+    new_files::removeOnSignals();
     HeadlessBackend backend(progress, isatty(STDERR_FILENO) ? STDERR_FILENO : -1);
     std::string report;
     int status = 0;
