@@ -6,26 +6,14 @@
 #include <vector>
 
 #include "converter/LayoutFile.h"
+#include "tests/converter/LayoutOf.h"
 
 using namespace converter;
+using testing_support::layoutOf;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Fields from their starts (counted from 1; the last start is the width + 1); each type is
-// one of 't' (text), 'n' (numeric) or 'o' (omitted).
-FieldLayout layoutOf(std::vector<int> starts, std::string types) {
-    FieldLayout layout;
-    layout.fieldCount = static_cast<int>(types.size());
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        layout.fieldStart[i] = starts[i];
-    for (std::size_t k = 1; k <= types.size(); ++k) {
-        layout.isNumeric[k] = flagOf(types[k - 1] == 'n');
-        layout.isOmitted[k] = flagOf(types[k - 1] == 'o');
-    }
-    return layout;
-}
 
 void expectSameLayout(const FieldLayout& a, const FieldLayout& b) {
     ASSERT_EQ(a.fieldCount, b.fieldCount);
