@@ -29,19 +29,21 @@ void HeadlessBackend::waitForKey(const Screen&) {
 }
 
 void HeadlessBackend::screenChanged(const Screen& screen) {
-    if (fd_ < 0) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastShown_ < kShowEvery) return;
-    lastShown_ = now;
+    if (fd_ < 0 || std::chrono::steady_clock::now() - lastShown_ < kShowEvery) return;
+    show(progressText(screen));
+}
+
+std::string HeadlessBackend::progressText(const Screen& screen) const {
     const std::string row = screen.rowText(place_.row);
     const auto from = static_cast<std::size_t>(place_.column - 1);
-    show(from < row.size() ? row.substr(from) : std::string());
+    return from < row.size() ? row.substr(from) : std::string();
 }
 
 // Carriage return, the text, and the terminal's erase to the end of the line.
 void HeadlessBackend::show(const std::string& text) {
-    if (text == shown_) return;
+    if (fd_ < 0 || text == shown_) return;
     shown_ = text;
+    lastShown_ = std::chrono::steady_clock::now();
     writeAll(fd_, "\r" + text + "\x1b[K");
 }
 

@@ -27,7 +27,7 @@ class HeadlessBackend : public Backend {
     void beep() override {}
     void screenChanged(const Screen& screen) override;
     int callsPerCheck() const override { return 64; }
-    void present(const Screen& screen) override { screenChanged(screen); }
+    void present(const Screen& screen) override { show(progressText(screen)); }
     bool enterGraphics() override { return true; }
     void finish(const Screen&, bool, const std::string&) override { clearProgress(); }
 
@@ -35,6 +35,7 @@ class HeadlessBackend : public Backend {
     void clearProgress();
 
   private:
+    std::string progressText(const Screen& screen) const;
     void show(const std::string& text);
 
     ProgressPlace place_;
