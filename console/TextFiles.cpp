@@ -93,7 +93,8 @@ int copyOf(int fd, std::string_view name) {
 }  // namespace
 
 void TextFiles::openHostInput(int number, const std::string& path) {
-    const std::string_view name = path == kStandardStream ? "standard input" : path;
+    const std::string_view name =
+        path == kStandardStream ? std::string_view("standard input") : std::string_view(path);
     checkFree(number, name);
     auto opened = path == kStandardStream ? TextFile::adopt(copyOf(STDIN_FILENO, name),
                                                             TextFile::Mode::Input, number, name)
@@ -106,7 +107,8 @@ void TextFiles::openHostInput(int number, const std::string& path) {
 // A regular file (or a new one) is replaced when complete. A device or a pipe cannot be
 // replaced, and renaming over one would take its name away: it is written into.
 void TextFiles::openHostOutput(int number, const std::string& path, TextFile::Ending ending) {
-    const std::string_view name = path == kStandardStream ? "standard output" : path;
+    const std::string_view name =
+        path == kStandardStream ? std::string_view("standard output") : std::string_view(path);
     checkFree(number, name);
     std::unique_ptr<TextFile> opened;
     struct stat info {};
