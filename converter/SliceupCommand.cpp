@@ -44,9 +44,9 @@ int convertWithoutScreens(const console::Arguments& arguments) {
     batch.numbered = arguments.has("numbered");
     if (batch.layoutFile == "-" && batch.input == "-")
         return console::refuseArguments(kInfo, "the layout and the input cannot both be '-'");
-    return console::runWithoutScreens(kInfo, {}, kProgress, [&](console::Console& con) {
-        return countsReport(batch, convertWithLayout(con, batch));
-    });
+    return console::runWithoutScreens(
+        kInfo, {}, kProgress, batch.output == "-",
+        [&](console::Console& con) { return countsReport(batch, convertWithLayout(con, batch)); });
 }
 
 // Known before the screens start, so that no marking is lost to a folder that is not there.

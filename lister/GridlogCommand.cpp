@@ -98,8 +98,8 @@ int printWithoutScreens(const console::Arguments& arguments) {
     console::FileSink printer(printerPath);
     console::ConsoleSetup setup;
     setup.printerSink = &printer;
-    const int status =
-        console::runWithoutScreens(kInfo, setup, kProgress, [&](console::Console& con) {
+    const int status = console::runWithoutScreens(
+        kInfo, setup, kProgress, printerPath == "/dev/stdout", [&](console::Console& con) {
             lister::printWithoutScreens(con, batch);
             return std::string();
         });

@@ -19,9 +19,10 @@ void say(const ProgramInfo& info, const std::string& text) {
 }  // namespace
 
 int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ProgressPlace progress,
-                      const std::function<std::string(Console&)>& body) {
+                      bool writesStandardOutput, const std::function<std::string(Console&)>& body) {
     new_files::removeOnSignals();
-    HeadlessBackend backend(progress, isatty(STDERR_FILENO) ? STDERR_FILENO : -1);
+    const bool shown = isatty(STDERR_FILENO) && !(writesStandardOutput && isatty(STDOUT_FILENO));
+    HeadlessBackend backend(progress, shown ? STDERR_FILENO : -1);
     std::string report;
     int status = 0;
     try {
