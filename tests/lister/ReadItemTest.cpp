@@ -120,22 +120,23 @@ TEST(ReadItem, UnixAndMixedListingsFromTextAndFromFile) {
     }
 }
 
-// The real LF-only file list gives the items of its DOS twin.
-TEST(ReadItem, ARealUnixFileGivesTheItemsOfItsDosTwin) {
+// Real files with one line end of their own read as their CR LF twins: an LF-only file list
+// (a Unix file) and records ended by CR alone (a DOS file).
+TEST(ReadItem, RealFilesGiveTheItemsOfTheirCrLfTwins) {
     const char* folder = std::getenv("TESTDATA_REAL");
-    const std::string path = folder ? std::string(folder) + "/superhackerdocs_FILES.BBS" : "";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) GTEST_SKIP() << "no real test files";
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string dos;
-    for (const char ch : bytes.str()) {
-        if (ch == '\n') dos += '\r';
-        dos += ch;
+    if (folder == nullptr) GTEST_SKIP() << "no real test files";
+    for (const char* name : {"superhackerdocs_FILES.BBS", "sheetjs_ErrorTypes.prn"}) {
+        std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
+        if (!in) GTEST_SKIP() << "no real test files";
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::string twin;  // each file has one kind of line end only
+        for (const char ch : bytes.str())
+            twin += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        const auto items = itemsOfFile(bytes.str());
+        EXPECT_GE(items.size(), 14u) << name;
+        EXPECT_EQ(items, itemsOfFile(twin)) << name;
     }
-    const auto items = itemsOfFile(bytes.str());
-    EXPECT_GE(items.size(), 131u);
-    EXPECT_EQ(items, itemsOfFile(dos));
 }
 
 TEST(ListingReader, AHeldItemComesNextAndOnlyOnce) {
