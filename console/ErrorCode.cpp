@@ -28,10 +28,7 @@ std::string_view errorMessage(ErrorCode code) {
     }
 }
 
-}  // namespace console
-
-namespace console {
-
+// clang-format off
 std::string_view plainMessage(ErrorCode code) {
     switch (code) {
         case 6: return "a number beyond the number range (Overflow)";
@@ -50,5 +47,6 @@ std::string_view plainMessage(ErrorCode code) {
         default: return errorMessage(code);
     }
 }
+// clang-format on
 
 }  // namespace console

@@ -99,7 +99,15 @@ expect_failure 2 "take whole numbers" "$gridlog" --rows 12x b:DEMO.prn
 expect_failure 2 "take whole numbers" "$gridlog" --page-width 99999 b:DEMO.prn
 expect_failure 2 "a LISTING is needed" "$gridlog" --rows 3
 expect_failure 2 "unexpected argument 'c'" "$gridlog" a b c
-[ -e nothere.out ] && fail "a failed run made its printer file"
+# A printer file that fills up part of the way through is cut back to what it held.
+for row in $(seq 200); do printf 'A%d: a cell text long enough to fill the pages\r\n' "$row"; done >long.prn
+printf 'older pages\r\n' >pages.out
+err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn pages.out 2>&1); status=$?
+[ $status -eq 1 ] && [ "$err" = "gridlog: pages.out: cannot be written" ] ||
+  fail "a printer file that fills up exited $status: '$err'"
+[ "$(cat pages.out)" = $'older pages\r' ] || fail "a failed run left $(wc -c <pages.out) bytes in the printer file"
+err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn new.out 2>&1)
+[ -e new.out ] && fail "a failed run left the printer file it made"
 if [ -w /dev/full ]; then
   err=$("$gridlog" b:DEMO.prn - 2>&1 >/dev/full); status=$?
   [ $status -eq 1 ] && [ "$err" = "gridlog: standard output: no room left on the disk" ] ||
