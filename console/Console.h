@@ -103,7 +103,10 @@ class Console {
     TextFiles& files() { return files_; }
     const DriveSet& drives() const { return drives_; }
     void openInput(int number, std::string_view name) { files_.openInput(number, name); }
-    void openOutput(int number, std::string_view name) { files_.openOutput(number, name); }
+    void openOutput(int number, std::string_view name,
+                    TextFile::Ending ending = TextFile::Ending::CtrlZ) {
+        files_.openOutput(number, name, ending);
+    }
     bool atEnd(int number) { return files_.atEnd(number); }
     std::string readLine(int number) { return files_.readLine(number); }
     int readChar(int number) { return files_.readChar(number); }

@@ -1,4 +1,4 @@
-// The message table of the error codes.
+// The message tables of the error codes.
 #include "console/ErrorCode.h"
 
 namespace console {
@@ -27,5 +27,26 @@ std::string_view errorMessage(ErrorCode code) {
         default: return "Unprintable error";
     }
 }
+
+// clang-format off
+std::string_view plainMessage(ErrorCode code) {
+    switch (code) {
+        case 6: return "a number beyond the number range (Overflow)";
+        case 24: case 25: return "cannot be written";
+        case 27: return "no room left on the disk";
+        case 53: return "no such file";
+        case 55: return "the file is open as the input";
+        case 57: case 72: return "input/output error";
+        case 61: return "no room left on the disk";
+        case 62: return "the file ended too soon";
+        case 64: return "not a name the system takes";
+        case 67: return "too many files open";
+        case 68: return "no such device";
+        case 70: return "permission denied, or a read-only file or disk";
+        case 71: case 76: return "no such folder";
+        default: return errorMessage(code);
+    }
+}
+// clang-format on
 
 }  // namespace console

@@ -34,4 +34,8 @@ inline constexpr ErrorCode PathNotFound = 76;
 // "Unprintable error" for every code without a message of its own.
 std::string_view errorMessage(ErrorCode code);
 
+// The same failures in the words of a Unix command line, for the one-line reports of runs
+// that take their files from it.
+std::string_view plainMessage(ErrorCode code);
+
 }  // namespace console

@@ -18,6 +18,7 @@
 
 #include "console/ConsoleError.h"
 #include "console/HostError.h"
+#include "console/NewFiles.h"
 
 namespace console {
 
@@ -106,7 +107,47 @@ std::unique_ptr<TextFile> TextFile::openOutput(const std::filesystem::path& path
     return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name));
 }
 
+std::unique_ptr<TextFile> TextFile::adopt(int fd, Mode mode, int number, std::string_view name) {
+    return std::unique_ptr<TextFile>(new TextFile(fd, mode, number, name));
+}
+
+namespace {
+
+// The permission bits a new file gets when nothing else asks for others.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& target, int number,
+                                                  std::string_view name) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
+    if (ec) real = target;
+    std::string pattern =
+        (real.parent_path() / ("." + real.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
+    struct stat info {};
+    const mode_t mode = ::stat(real.c_str(), &info) == 0 ? info.st_mode & 07777 : newFileMode();
+    ::fchmod(fd, mode);
+    auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name));
+    file->newFile_ = pattern;
+    file->target_ = real;
+    new_files::remember(pattern);
+    return file;
+}
+
+// A file dropped without close() was not finished: a replacing one never takes its
+// target's place.
 TextFile::~TextFile() {
+    if (!newFile_.empty()) {
+        discard();
+        return;
+    }
     try {
         close();
     } catch (const ConsoleError&) {
@@ -132,6 +173,13 @@ bool TextFile::refill() {
     buffer_[0] = before;
     pos_ = 1;
     end_ = 1 + piece_.size;
+    if (!lineEnds_.decided()) {
+        if (piece_.size > 0) {
+            lineEnds_.look(buffer_ + 1, piece_.size);
+        } else {
+            lineEnds_.end();
+        }
+    }
     if (piece_.error != 0) raiseHostError(piece_.error, HostAction::Read, where("reading"));
     physicalEnd_ = piece_.size == 0;
     return piece_.size > 0;
@@ -146,10 +194,11 @@ int TextFile::readCharSlow() {
     return buffer_[pos_++];
 }
 
-// A carriage return ends the line and takes a line feed right after it along. A line feed
-// on its own is part of the line, and so is a carriage return right after such a line feed
-// (DOS programs kept "LF CR" inside a line). NUL bytes are dropped; the 255th character
-// ends the line and the rest comes with the next read.
+// A carriage return ends the line and takes a line feed right after it along. In a DOS file
+// a line feed on its own is part of the line, and so is a carriage return right after such
+// a line feed (DOS programs kept "LF CR" inside a line); in a Unix file it ends the line.
+// NUL bytes are dropped; the 255th character ends the line and the rest comes with the
+// next read.
 void TextFile::readLine(std::string& line) {
     line.clear();
     lookBack_ = false;
@@ -170,6 +219,7 @@ void TextFile::readLine(std::string& line) {
         if (ch == kEndOfFile) return;
         ++pos_;
         if (ch == kLineFeed) {
+            if (lineFeedEndsLine()) return;
             line.push_back('\n');
             afterLoneLineFeed = true;
         } else if (ch == kCarriageReturn) {
@@ -229,9 +279,24 @@ void TextFile::tabTo(int column) {
 // synced: a full disk or a failing device that shows only now is still reported. Devices
 // that cannot sync say so with EINVAL or EROFS, which is no loss.
 int TextFile::finishOutput() {
-    pending_.push_back(static_cast<char>(kEndOfFile));
+    if (ending_ == Ending::CtrlZ) pending_.push_back(static_cast<char>(kEndOfFile));
     if (const int error = writer_->finish(pending_)) return error;
     if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return errno;
+    return 0;
+}
+
+// The new file is complete and synced; once renamed, its folder is synced too, so that the
+// new name outlives a crash.
+int TextFile::replaceTarget() {
+    if (::rename(newFile_.c_str(), target_.c_str()) != 0) return errno;
+    new_files::forget(newFile_.string());
+    newFile_.clear();
+    const int folder = ::open(target_.parent_path().empty() ? "." : target_.parent_path().c_str(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return 0;
 }
 
@@ -244,6 +309,10 @@ void TextFile::close() {
     reader_.reset();
     if (::close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
     fd_ = -1;
+    if (!newFile_.empty()) {
+        if (writing && error == 0) error = replaceTarget();
+        if (!newFile_.empty()) discard();
+    }
     if (error != 0) {
         failure_ = hostErrorCode(error, HostAction::Close);
         throw ConsoleError(failure_, where("closing"));
@@ -255,6 +324,11 @@ void TextFile::discard() {
     reader_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    if (!newFile_.empty()) {
+        ::unlink(newFile_.c_str());
+        new_files::forget(newFile_.string());
+    }
+    newFile_.clear();
 }
 
 }  // namespace console

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/LineEnds.h"
 #include "console/ReadAhead.h"
 #include "console/WriteBehind.h"
 
@@ -28,6 +29,9 @@ struct FileIdentity {
 class TextFile {
   public:
     enum class Mode { Input, Output };
+    // How an output file ends: with the Ctrl-Z byte of DOS text files, or with its last
+    // line end (files meant for today's tools).
+    enum class Ending { CtrlZ, Plain };
     static constexpr std::size_t kBufferSize = 256 * 1024;  // an input piece
     static constexpr std::size_t kPieceSize = 1 << 20;
     static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
@@ -40,12 +44,24 @@ class TextFile {
     // identity first; empty() then truncates it.
     static std::unique_ptr<TextFile> openOutput(const std::filesystem::path& path, int number,
                                                 std::string_view name);
+    // A descriptor the caller already has (a copy of standard input or output), as it is:
+    // output is written from where the descriptor stands, nothing is emptied.
+    static std::unique_ptr<TextFile> adopt(int fd, Mode mode, int number, std::string_view name);
+    // Output that takes the place of the host file `target` only once it is complete: the
+    // bytes go to a new file beside it, which close() renames over the target after every
+    // byte went out and was synced. Closed any other way (discard(), the destructor, or a
+    // failure), the new file is removed and the target stays as it was. An existing
+    // target's permission bits are kept; a link is followed to the file it names.
+    static std::unique_ptr<TextFile> openReplacing(const std::filesystem::path& target, int number,
+                                                   std::string_view name);
     // A file still open is closed as close() would, failures unreported.
     ~TextFile();
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
     Mode mode() const { return mode_; }
+    void setEnding(Ending ending) { ending_ = ending; }
+    bool replacing() const { return !newFile_.empty(); }
     const FileIdentity& identity() const { return identity_; }
 
     // True when the next byte is a Ctrl-Z or there is none.
@@ -79,8 +95,11 @@ class TextFile {
         lookBack_ = false;
         return {reinterpret_cast<const char*>(start), count};
     }
-    // The next DOS text line, into a text whose memory is reused; raises 62 at the end.
+    // The next text line, into a text whose memory is reused; raises 62 at the end.
     void readLine(std::string& line);
+    // Whether a line feed alone ends a line: true for a Unix text file (LineEnds.h). Asked
+    // by readers that walk the bytes themselves, when they meet a line feed.
+    bool lineFeedEndsLine() { return lineEnds_.lineFeedEndsLine(); }
 
     void write(std::string_view text) {
         column_ += text.size();
@@ -102,10 +121,12 @@ class TextFile {
     std::size_t column() const { return column_; }
 
     void empty();
-    // Closes the host file. An output file first gets its Ctrl-Z byte and everything
-    // buffered, and is synced; any failure is raised, with the descriptor closed anyway.
+    // Closes the host file. An output file first gets its Ctrl-Z byte (unless its ending
+    // is plain) and everything buffered, and is synced; a replacing file then takes its
+    // target's place. Any failure is raised, with the descriptor closed anyway.
     void close();
-    // Closes the descriptor writing nothing (an output file that is not to be used).
+    // Closes the descriptor writing nothing (an output file that is not to be used); a
+    // replacing file is removed.
     void discard();
 
   private:
@@ -116,6 +137,7 @@ class TextFile {
     void writeBlanks(std::size_t count);
     void flush();
     int finishOutput();
+    int replaceTarget();
     [[noreturn]] void failWrite(int error);
     std::string where(const char* doing) const;
 
@@ -134,10 +156,15 @@ class TextFile {
     std::size_t end_ = 1;
     bool lookBack_ = false;
     bool physicalEnd_ = false;
+    LineEndProbe lineEnds_;
     // Output: the bytes not yet handed to the writer.
     std::string pending_;
     std::unique_ptr<WriteBehind> writer_;
     std::size_t column_ = 0;
+    Ending ending_ = Ending::CtrlZ;
+    // A replacing file: the new file's path and the target it takes the place of.
+    std::filesystem::path newFile_;
+    std::filesystem::path target_;
     // The code of a write failure already raised: nothing more goes out.
     int failure_ = 0;
 };

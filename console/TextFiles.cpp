@@ -2,9 +2,15 @@
 // read, and writing items and lines to output files.
 #include "console/TextFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 
 #include "console/ConsoleError.h"
+#include "console/HostError.h"
 
 namespace console {
 
@@ -52,10 +58,7 @@ void TextFiles::openInput(int number, std::string_view name) {
     open_[number] = std::move(opened);
 }
 
-void TextFiles::openOutput(int number, std::string_view name) {
-    checkFree(number, name);
-    const auto path = drives_.hostPath(parseDriveName(name));
-    auto opened = TextFile::openOutput(path, number, name);
+void TextFiles::addOutput(int number, std::unique_ptr<TextFile> opened, std::string_view name) {
     if (openElsewhere(opened->identity(), false)) {
         opened->discard();
         throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
@@ -67,6 +70,74 @@ void TextFiles::openOutput(int number, std::string_view name) {
         throw;
     }
     open_[number] = std::move(opened);
+}
+
+void TextFiles::openOutput(int number, std::string_view name, TextFile::Ending ending) {
+    checkFree(number, name);
+    const auto path = drives_.hostPath(parseDriveName(name));
+    auto opened = TextFile::openOutput(path, number, name);
+    opened->setEnding(ending);
+    addOutput(number, std::move(opened), name);
+}
+
+namespace {
+
+constexpr std::string_view kStandardStream = "-";
+
+int copyOf(int fd, std::string_view name) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
+    return copy;
+}
+
+}  // namespace
+
+void TextFiles::openHostInput(int number, const std::string& path) {
+    const std::string_view name =
+        path == kStandardStream ? std::string_view("standard input") : std::string_view(path);
+    checkFree(number, name);
+    auto opened = path == kStandardStream ? TextFile::adopt(copyOf(STDIN_FILENO, name),
+                                                            TextFile::Mode::Input, number, name)
+                                          : TextFile::openInput(path, number, name);
+    if (openElsewhere(opened->identity(), true))
+        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    open_[number] = std::move(opened);
+}
+
+// A regular file (or a new one) is replaced when complete. A device or a pipe cannot be
+// replaced, and renaming over one would take its name away: it is written into.
+void TextFiles::openHostOutput(int number, const std::string& path, TextFile::Ending ending) {
+    const std::string_view name =
+        path == kStandardStream ? std::string_view("standard output") : std::string_view(path);
+    checkFree(number, name);
+    std::unique_ptr<TextFile> opened;
+    struct stat info {};
+    if (path == kStandardStream) {
+        opened = TextFile::adopt(copyOf(STDOUT_FILENO, name), TextFile::Mode::Output, number, name);
+    } else if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        raiseHostError(EISDIR, HostAction::OpenOutput, "opening " + std::string(name));
+    } else if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        opened = TextFile::openOutput(path, number, name);
+    } else {
+        opened = TextFile::openReplacing(path, number, name);
+        // The new file is not the target yet: the target must not be a file being read.
+        if (::stat(path.c_str(), &info) == 0 && openElsewhere({info.st_dev, info.st_ino}, false))
+            throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    }
+    opened->setEnding(ending);
+    if (path == kStandardStream) {
+        if (openElsewhere(opened->identity(), false))
+            throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+        open_[number] = std::move(opened);
+        return;
+    }
+    addOutput(number, std::move(opened), name);
+}
+
+void TextFiles::close(int number) {
+    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "closing " + fileText(number));
+    const auto closing = std::move(open_[number]);
+    closing->close();
 }
 
 std::string TextFiles::readLine(int number) {
@@ -102,6 +173,7 @@ void TextFiles::closeAll() {
     for (auto& open : open_) {
         if (!open) continue;
         const auto closing = std::move(open);
+        if (closing->replacing()) continue;  // dropped with `closing`
         try {
             closing->close();
         } catch (const ConsoleError& error) {
@@ -109,6 +181,13 @@ void TextFiles::closeAll() {
         }
     }
     if (failure) throw *failure;
+}
+
+void TextFiles::discardAll() {
+    for (auto& open : open_) {
+        if (open) open->discard();
+        open.reset();
+    }
 }
 
 }  // namespace console

@@ -1,4 +1,4 @@
-// Sequential text files by file number: DOS text lines in, items and lines out, one
+// Sequential text files by file number: DOS and Unix text lines in, items and lines out, one
 // Ctrl-Z byte at the end of every output file, and the directory listing's entries.
 #pragma once
 
@@ -30,7 +30,18 @@ class TextFiles {
     TextFiles& operator=(const TextFiles&) = delete;
 
     void openInput(int number, std::string_view name);
-    void openOutput(int number, std::string_view name);
+    void openOutput(int number, std::string_view name,
+                    TextFile::Ending ending = TextFile::Ending::CtrlZ);
+    // Host files, for runs given their files on the command line (a name a user types is
+    // always a drive name): a host path, or "-" for standard input or output. The same
+    // checks hold as for drive names. A regular output file is written beside its target
+    // and takes its place only at close(number) (TextFile::openReplacing); standard output,
+    // a device or a pipe is written as it goes.
+    void openHostInput(int number, const std::string& path);
+    void openHostOutput(int number, const std::string& path,
+                        TextFile::Ending ending = TextFile::Ending::CtrlZ);
+    // Closes one file; a failure is raised.
+    void close(int number);
     bool atEnd(int number) { return input(number).atEnd(); }
     std::string readLine(int number);
     void readLine(int number, std::string& line);  // the same, reusing the caller's text
@@ -39,12 +50,17 @@ class TextFiles {
     // For readers that walk the bytes themselves: the buffered bytes up to the next Ctrl-Z,
     // taken at once; empty at the end.
     std::string_view takeBuffered(int number) { return input(number).takeBuffered(); }
+    // For the same readers: whether a line feed alone ends a line (a Unix text file).
+    bool lineFeedEndsLine(int number) { return input(number).lineFeedEndsLine(); }
     void writeItem(int number, std::string_view text, After after);
     void endLine(int number);
     void tabTo(int number, int column);
     // Closes every file, each output file after its Ctrl-Z byte. Every file is closed even
-    // when one fails; the first failure is raised afterwards.
+    // when one fails; the first failure is raised afterwards. A replacing host file is
+    // only closed on its own: here it is dropped, and its target stays as it was.
     void closeAll();
+    // Drops every file, writing nothing more (after a failure that ends a run).
+    void discardAll();
     bool isOpen(int number) const { return valid(number) && open_[number] != nullptr; }
 
     // The 12-character entries ("NAME    .EXT") of the files matching a pattern such as
@@ -66,6 +82,7 @@ class TextFiles {
     [[noreturn]] void badInput(int number) const;
     [[noreturn]] void badOutput(int number) const;
     void checkFree(int number, std::string_view name) const;
+    void addOutput(int number, std::unique_ptr<TextFile> opened, std::string_view name);
     bool openElsewhere(const FileIdentity& identity, bool outputOnly) const;
 
     const DriveSet& drives_;

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "converter/LayoutFile.h"
 #include "converter/OutputLine.h"
+#include "converter/RecordLine.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
 
@@ -16,15 +18,30 @@ using console::After;
 
 namespace {
 
-constexpr int kInputFile = 1;
-constexpr int kOutputFile = 2;
+constexpr int kInputFile = kConversionInput;
+constexpr int kOutputFile = kConversionOutput;
+constexpr int kLayoutFile = 3;
 
 void openFiles(Session& session) {
     console::Console& con = session.con;
     const ConverterState& st = session.state;
     atStatement(600, [&] {
         con.openInput(kInputFile, st.inputName);
-        con.openOutput(kOutputFile, st.outputName);
+        con.openOutput(kOutputFile, st.outputName, outputEnding(session.options.outputForm));
+    });
+}
+
+// The layout file is written whole, or not at all, before the first record.
+void saveLayout(Session& session) {
+    if (session.options.saveLayoutTo.empty()) return;
+    console::TextFiles& files = session.con.files();
+    const ConverterState& st = session.state;
+    atStatement(600, [&] {
+        files.openHostOutput(kLayoutFile, session.options.saveLayoutTo,
+                             console::TextFile::Ending::Plain);
+        for (const auto& line : layoutFileLines(st.fieldLayout, st.numberLines != kFalse))
+            files.writeItem(kLayoutFile, line + "\n", After::Stay);
+        files.close(kLayoutFile);
     });
 }
 
@@ -56,10 +73,7 @@ void convertRecord(Session& session) {
     st.recordCount += 1;
     atStatement(600, [&] { con.files().readLine(kInputFile, st.recordText); });
     st.quoteCount += replaceQuotes(st.recordText);
-    st.zeroFillCount += atStatement(620, [&] {
-        return buildOutputLine(st.recordText, st.fieldLayout, st.numberLines != kFalse,
-                               st.recordCount, st.outputLine);
-    });
+    st.zeroFillCount += atStatement(620, [&] { return buildRecordLine(session); });
     con.moveCursor(3, 20);
     atStatement(660, [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
     showProgress(session);
@@ -106,6 +120,22 @@ ConverterStep numberingQuestion(Session& session) {
     return code == console::key::Esc ? ConverterStep::TemplateScreen : ConverterStep::Conversion;
 }
 
+console::TextFile::Ending outputEnding(OutputForm form) {
+    return form == OutputForm::Csv ? console::TextFile::Ending::Plain
+                                   : console::TextFile::Ending::CtrlZ;
+}
+
+void convertRecords(Session& session) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    st.recordCount = 0;
+    st.quoteCount = 0;
+    st.zeroFillCount = 0;
+    con.setColours(st.brightColour);
+    while (!atStatement(600, [&] { return con.atEnd(kInputFile); }))
+        convertRecord(session);
+}
+
 ConverterStep conversion(Session& session) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
@@ -113,13 +143,9 @@ ConverterStep conversion(Session& session) {
     con.moveCursor(1, 15);
     con.writeItem("Here goes... SAVING RECORDS TO: ");
     con.writeItem(st.outputName, After::EndLine);
+    saveLayout(session);
     openFiles(session);
-    st.recordCount = 0;
-    st.quoteCount = 0;
-    st.zeroFillCount = 0;
-    con.setColours(st.brightColour);
-    while (!atStatement(600, [&] { return con.atEnd(kInputFile); }))
-        convertRecord(session);
+    convertRecords(session);
     atStatement(660, [&] { con.closeAll(); });
     showReport(session);
     return ConverterStep::ExitQuestion;

@@ -69,8 +69,8 @@ struct HandlerRemoval {
 };
 }  // namespace
 
-void runSliceup(console::Console& con) {
-    Session session{con, {}};
+void runSliceup(console::Console& con, const SliceupOptions& options) {
+    Session session{con, {}, options};
     const HandlerRemoval removal{con};
     // Caps Lock on, the other locks off; nothing turns it back off at the end.
     con.setLockKeys(true);

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "console/Console.h"
+#include "converter/SliceupOptions.h"
 
 namespace converter {
 
 // The whole program on a console: runs its steps until the exit question is answered Yes.
-void runSliceup(console::Console& con);
+void runSliceup(console::Console& con, const SliceupOptions& options = {});
 
 }  // namespace converter

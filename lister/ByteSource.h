@@ -48,6 +48,8 @@ inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t 
 // atEnd(): true when no byte is left or the next one is a Ctrl-Z.
 // holdsNext(): true when the next take() needs no fresh bytes, so that the views handed out
 // by takeOrdinary stay valid through it.
+// lineFeedEndsLine(): true when a line feed alone ends a line (a Unix text file); asked only
+// when the reader meets a line feed.
 // takeOrdinary(max): the ordinary item bytes (isOrdinaryItemByte) that come next, at most `max` of
 // them, taken at once; it may stop early (at the end of what the source holds at hand).
 template <class Source>
@@ -57,6 +59,7 @@ concept ByteSource = requires(Source source) {
     { source.atEnd() } -> std::same_as<bool>;
     { source.takeOrdinary(std::size_t{}) } -> std::same_as<std::string_view>;
     { source.holdsNext() } -> std::same_as<bool>;
+    { source.lineFeedEndsLine() } -> std::same_as<bool>;
 };
 
 }  // namespace lister

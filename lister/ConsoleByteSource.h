@@ -21,6 +21,7 @@ class ConsoleByteSource {
     void giveBack() { --next_; }
     bool atEnd() { return next_ == end_ && con_.atEnd(number_); }
     bool holdsNext() const { return next_ < end_; }
+    bool lineFeedEndsLine() { return con_.files().lineFeedEndsLine(number_); }
     std::string_view takeOrdinary(std::size_t max) {
         const std::size_t n = ordinaryRun(next_, static_cast<std::size_t>(end_ - next_), max);
         const std::string_view run(next_, n);

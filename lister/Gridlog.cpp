@@ -17,7 +17,6 @@ namespace lister {
 
 namespace {
 
-constexpr int kListingFile = 1;
 constexpr const char* kFramePath = "R500D30L500U30";
 
 void showTitle(console::Console& con) {
@@ -45,11 +44,6 @@ void endRunOnEsc(console::Console& con) {
 void openListing(console::Console& con, GridlogState& state) {
     con.closeAll();
     con.openInput(kListingFile, state.listingName);
-    state.batchesPrinted = 0;
-    state.batch.clear();
-    state.batch.widestColumn = 0;
-    state.columnNames = buildColumnNames();
-    showProgressScreen(con, state);
 }
 
 void printCurrentBatch(console::Console& con, GridlogState& state) {
@@ -81,6 +75,23 @@ void collectCells(console::Console& con, GridlogState& state,
 
 }  // namespace
 
+void printListing(console::Console& con, GridlogState& state) {
+    state.batchesPrinted = 0;
+    state.batch.clear();
+    state.batch.widestColumn = 0;
+    state.columnNames = buildColumnNames();
+    showProgressScreen(con, state);
+
+    ConsoleByteSource source(con, kListingFile);
+    ListingReader reader(source);
+    collectCells(con, state, reader);
+
+    con.beep();
+    con.writeItem("end of file found", console::After::EndLine);
+    printCurrentBatch(con, state);
+    con.closeAll();
+}
+
 void runGridlog(console::Console& con) {
     auto state = std::make_unique<GridlogState>();
     showTitle(con);
@@ -89,15 +100,7 @@ void runGridlog(console::Console& con) {
     con.listFiles("b:*.prn");
     state->listingName = askListingName(con);
     openListing(con, *state);
-
-    ConsoleByteSource source(con, kListingFile);
-    ListingReader reader(source);
-    collectCells(con, *state, reader);
-
-    con.beep();
-    con.writeItem("end of file found", console::After::EndLine);
-    printCurrentBatch(con, *state);
-    con.closeAll();
+    printListing(con, *state);
     con.endRun();
 }
 

@@ -1,4 +1,4 @@
-// Cutting the listing into items: at commas and carriage returns, with double-quoted items,
+// Cutting the listing into items: at commas and line ends, with double-quoted items,
 // blanks skipped before an item and dropped after it, and at most 255 characters each.
 #pragma once
 
@@ -45,11 +45,13 @@ void readQuoted(Source& source, std::string& item) {
         skipLineFeed(source);
         return;
     }
+    if (ch == '\n' && source.lineFeedEndsLine()) return;
     source.giveBack();  // anything else starts the next item
 }
 
-// A line feed alone does not end an item: it is dropped, and so is a carriage return right
-// behind it, so that lines ended by line feeds run together into one item. The characters
+// In a DOS file a line feed alone does not end an item: it is dropped, and so is a carriage
+// return right behind it, so that lines ended by line feeds run together into one item. In
+// a Unix file it ends the item as a carriage return does. The characters
 // are gathered in place; every byte above the comma is an ordinary one.
 template <ByteSource Source>
 void readPlain(Source& source, std::string& item, int ch, std::string_view taken = {}) {
@@ -75,6 +77,8 @@ void readPlain(Source& source, std::string& item, int ch, std::string_view taken
                 continue;
             }
             skipLineFeed(source);
+            break;
+        } else if (ch == '\n' && source.lineFeedEndsLine()) {
             break;
         } else {
             afterDroppedLineFeed = ch == '\n';
@@ -131,6 +135,8 @@ std::string_view readItemView(Source& source, std::string& scratch) {
         if (source.holdsNext()) {
             const int next = source.take();
             if (next == ',' || next == kEndOfListing) return item_bytes::withoutTrailingBlanks(run);
+            if (next == '\n' && source.lineFeedEndsLine())
+                return item_bytes::withoutTrailingBlanks(run);
             if (next == '\r' && source.holdsNext()) {
                 item_bytes::skipLineFeed(source);
                 return item_bytes::withoutTrailingBlanks(run);

@@ -1,9 +1,11 @@
-// A byte source over a text held in memory; a Ctrl-Z ends it as the end of a file does.
+// A byte source over a text held in memory; a Ctrl-Z ends it as the end of a file does, and
+// its line ends follow the rule of a file with these bytes.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "console/LineEnds.h"
 #include "lister/ByteSource.h"
 
 namespace lister {
@@ -13,6 +15,7 @@ class TextByteSource {
     explicit TextByteSource(std::string bytes) : bytes_(std::move(bytes)) {
         const auto ctrlZ = bytes_.find('\x1a');
         if (ctrlZ != std::string::npos) bytes_.resize(ctrlZ);
+        unixLines_ = console::isUnixText(bytes_);
     }
     int take() {
         if (next_ >= bytes_.size()) return kEndOfListing;
@@ -23,6 +26,7 @@ class TextByteSource {
     }
     bool atEnd() const { return next_ >= bytes_.size(); }
     bool holdsNext() const { return true; }  // the whole text is at hand
+    bool lineFeedEndsLine() const { return unixLines_; }
     std::string_view takeOrdinary(std::size_t max) {
         const std::size_t left = next_ < bytes_.size() ? bytes_.size() - next_ : 0;
         const std::size_t n = ordinaryRun(bytes_.data() + next_, left, max);
@@ -34,6 +38,7 @@ class TextByteSource {
   private:
     std::string bytes_;
     std::size_t next_ = 0;
+    bool unixLines_ = false;
 };
 
 }  // namespace lister

@@ -1,5 +1,5 @@
-// Reading DOS text files: lines by the carriage return, Ctrl-Z as the end, the 255-character
-// split; bytes one at a time with one byte of look-back.
+// Reading text files: DOS lines by the carriage return, Unix lines by the line feed too,
+// Ctrl-Z as the end, the 255-character split; bytes one at a time with one byte of look-back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/ConsoleError.h"
+#include "console/LineEnds.h"
 #include "console/TextFile.h"
 #include "tests/support/TestConsole.h"
 
@@ -49,7 +50,6 @@ const LineCase kLineCases[] = {
     {"a CR right after a lone LF stays too", "A\n\rB\r\nC\r\n", {"A\n\rB", "C"}},
     {"LF CR LF: the second LF stays as well", "A\n\r\nB\r\n", {"A\n\r\nB"}},
     {"an LF after the skipped one starts the next line", "A\r\n\nB\r\n", {"A", "\nB"}},
-    {"a file of LF lines is one line", "A\nB\nC\n", {"A\nB\nC\n"}},
     {"NUL bytes are dropped", std::string("A\0B\r\n\0\r\n", 8), {"AB", ""}},
     {"NUL between LF and CR keeps the CR", std::string("A\n\0\rB\r\n", 7), {"A\n\rB"}},
     {"Ctrl-Z ends the file",
@@ -73,6 +73,37 @@ const LineCase kLineCases[] = {
 
 TEST(LineReading, BytePatterns) {
     for (const auto& c : kLineCases) {
+        SCOPED_TRACE(c.what);
+        TestConsole t;
+        EXPECT_EQ(readAllLines(t, c.bytes), c.lines);
+    }
+}
+
+// A file whose first 64 KiB hold a line feed and no carriage return is a Unix text file: a
+// line feed ends a line there. Every other rule is the DOS one; a single carriage return
+// keeps a file of line feeds a DOS file.
+const LineCase kUnixCases[] = {
+    {"LF lines", "ONE\nTWO\n", {"ONE", "TWO"}},
+    {"the last line needs no line end", "ONE\nTWO", {"ONE", "TWO"}},
+    {"empty lines", "\n\nX\n", {"", "", "X"}},
+    {"NUL bytes are dropped", std::string("A\0B\n\0\n", 6), {"AB", ""}},
+    {"Ctrl-Z ends the file", "ONE\nTWO\x1AREST\n", {"ONE", "TWO"}},
+    {"a carriage return after the Ctrl-Z is no part of the file", "A\nB\n\x1A\r\n", {"A", "B"}},
+    {"300 characters: 255 and 45",
+     k300 + "\nNEXT\n",
+     {std::string(255, 'x'), std::string(45, 'x'), "NEXT"}},
+    {"exactly 255: the line end comes as an empty line",
+     std::string(255, 'y') + "\nZ\n",
+     {std::string(255, 'y'), "", "Z"}},
+    {"other control and high bytes are kept", "\t\x01\x1B\xE9\xFF\n", {"\t\x01\x1B\xE9\xFF"}},
+    // Mixed files: one carriage return anywhere in the window makes the DOS rules hold.
+    {"one CR LF line among LF lines", "A\nB\r\nC\n", {"A\nB", "C\n"}},
+    {"a CR in the last line", "A\nB\nC\r", {"A\nB\nC"}},
+    {"no line feed at all: DOS", "A\rB\r", {"A", "B"}},
+};
+
+TEST(LineReading, UnixAndMixedFiles) {
+    for (const auto& c : kUnixCases) {
         SCOPED_TRACE(c.what);
         TestConsole t;
         EXPECT_EQ(readAllLines(t, c.bytes), c.lines);
@@ -221,13 +252,18 @@ TEST_F(RealFiles, LongFileListLinesAreSplitAt255) {
     EXPECT_EQ(lines.size(), 220u + 114u);
 }
 
-TEST_F(RealFiles, LineFeedOnlyFileIsOneLongLineSplitAt255) {
+// A Unix file reads as the DOS file with CR LF for every LF would.
+TEST_F(RealFiles, LineFeedOnlyFileReadsAsItsDosTwin) {
     const Lines lines = readReal("superhackerdocs_FILES.BBS");
     if (lines.empty()) GTEST_SKIP();
-    // 131 lines ended by LF alone, 5927 bytes: 23 pieces of 255 and the rest.
-    ASSERT_EQ(lines.size(), 24u);
-    EXPECT_EQ(lines[0].size(), 255u);
-    EXPECT_NE(lines[0].find('\n'), std::string::npos);
+    EXPECT_EQ(lines.size(), 131u);
+    std::string dos;
+    for (const char ch : t.dir.read("A/REAL.TXT")) {
+        if (ch == '\n') dos += '\r';
+        dos += ch;
+    }
+    TestConsole twin;
+    EXPECT_EQ(readAllLines(twin, dos), lines);
 }
 
 TEST_F(RealFiles, CarriageReturnOnlyRecords) {
@@ -244,7 +280,7 @@ TEST_F(RealFiles, CarriageReturnOnlyRecords) {
 
 namespace {
 // The line rules one byte at a time, as a reference for the reader's faster scanning.
-Lines referenceLines(std::string_view bytes) {
+Lines referenceLines(std::string_view bytes, bool lineFeedEnds = false) {
     Lines lines;
     std::size_t i = 0;
     auto atEnd = [&] { return i >= bytes.size() || bytes[i] == '\x1a'; };
@@ -258,6 +294,7 @@ Lines referenceLines(std::string_view bytes) {
                 if (i < bytes.size() && bytes[i] == '\n') ++i;
                 break;
             }
+            if (ch == '\n' && lineFeedEnds) break;
             afterLoneLineFeed = ch == '\n';
             line.push_back(ch);
         }
@@ -280,4 +317,37 @@ TEST(LineReading, LongMixedInputMatchesTheByteByByteRules) {
     bytes += "\x1atrailing";
     TestConsole t;
     EXPECT_EQ(readAllLines(t, bytes), referenceLines(bytes));
+}
+
+TEST(LineReading, LongUnixInputMatchesTheByteByByteRules) {
+    std::string bytes;
+    unsigned seed = 13;
+    for (int i = 0; i < 200000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = (seed >> 16) % 100;
+        bytes.push_back(pick < 2 ? "\n\0"[pick] : static_cast<char>('a' + pick % 26));
+    }
+    bytes += "\x1atrailing\r\n";
+    TestConsole t;
+    EXPECT_EQ(readAllLines(t, bytes), referenceLines(bytes, true));
+}
+
+// Only the first 64 KiB count: a carriage return past them leaves a Unix file a Unix file
+// (where it ends a line, as in a DOS file, taking its line feed along), and line feeds that
+// come only past them leave a DOS file a DOS file.
+TEST(LineReading, TheFirst64KiBDecide) {
+    const std::size_t window = LineEndProbe::kWindow;
+    std::string lines;
+    while (lines.size() < window - 100)
+        lines += "0123456789\n";
+    const std::string crJustOutside = lines + std::string(window - lines.size(), 'p') + "\r\nQ\n";
+    const std::string crJustInside =
+        lines + std::string(window - lines.size() - 1, 'p') + "\r\nQ\n";
+    const std::string lineFeedsOnlyOutside = std::string(window, 'a') + "\nB\nC";
+    TestConsole a, b, c;
+    const Lines unix = readAllLines(a, crJustOutside);
+    EXPECT_EQ(unix, referenceLines(crJustOutside, true));
+    EXPECT_EQ(unix.back(), "Q");
+    EXPECT_EQ(readAllLines(b, crJustInside), referenceLines(crJustInside));
+    EXPECT_EQ(readAllLines(c, lineFeedsOnlyOutside), referenceLines(lineFeedsOnlyOutside));
 }

@@ -8,24 +8,12 @@
 #include "console/ConsoleError.h"
 #include "console/NumericValue.h"
 #include "converter/OutputLine.h"
+#include "tests/converter/LayoutOf.h"
 
 using namespace converter;
+using testing_support::layoutOf;
 
 namespace {
-
-// Fields from their starts (the last start is the template width + 1); each type is one
-// of 't' (text), 'n' (numeric) or 'o' (omitted).
-FieldLayout layoutOf(std::vector<int> starts, std::string types) {
-    FieldLayout layout;
-    layout.fieldCount = static_cast<int>(types.size());
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        layout.fieldStart[i] = starts[i];
-    for (std::size_t k = 1; k <= types.size(); ++k) {
-        layout.isNumeric[k] = flagOf(types[k - 1] == 'n');
-        layout.isOmitted[k] = flagOf(types[k - 1] == 'o');
-    }
-    return layout;
-}
 
 // The four-field layout over a 20-column template: text 1-8, numeric 9-14, omitted
 // 15-17, numeric 18-20.

@@ -18,7 +18,7 @@ struct SliceupHarness : TestConsole {
     bool run(std::string_view keys) {
         backend.type(keys);
         try {
-            status = con.run([this] { converter::runSliceup(con); });
+            status = con.run([this] { converter::runSliceup(con, options); });
             return true;
         } catch (const console::KeysExhausted&) {
             return false;
@@ -32,6 +32,7 @@ struct SliceupHarness : TestConsole {
     int colourAt(int r, int c) const { return cell(r, c).foreground; }
 
     int status = -1;
+    converter::SliceupOptions options;  // as the command line gives them
 };
 
 // The status line with the bars of 35 medium-shade characters on both sides.

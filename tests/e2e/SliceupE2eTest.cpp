@@ -34,16 +34,46 @@ class SliceupE2e : public ::testing::Test {
         ASSERT_TRUE(tmux_->started());
         // The shell then says how the program ended and whether the terminal modes are
         // the ones it had before.
-        tmux_->run("stty -g >modes.before; " + TmuxSession::quoted(SLICEUP_BINARY) +
+        tmux_->run("stty -g >modes.before; " + TmuxSession::quoted(SLICEUP_BINARY) + arguments() +
                    "; echo \"exit=$?\"; stty -g | cmp -s - modes.before && echo 'modes kept'");
         ASSERT_TRUE(tmux_->waitFor("Which disk (A-D) has your INPUT file?")) << tmux_->capture();
     }
+    virtual std::string arguments() const { return ""; }
     void waitFor(const std::string& text) {
         ASSERT_TRUE(tmux_->waitFor(text)) << "waiting for: " << text << "\n" << tmux_->capture();
     }
     void press(const char* key, int times) {
         for (int i = 0; i < times; ++i)
             tmux_->keys({key});
+    }
+    // The README's demo from drive A to B:IRMA.PRN, up to the exit question.
+    void convertTheDemo(const char* numbering) {
+        tmux_->type("a");
+        waitFor("Which TEXT file do you want to convert?");
+        EXPECT_NE(tmux_->capture().find("IRMA    .TXT"), std::string::npos);
+        tmux_->keys({"Enter"});
+        waitFor("Which disk (A-D) gets your OUTPUT file?");
+        tmux_->type("b");
+        waitFor("What file name do you want for your output?");
+        tmux_->type("irma.prn");
+        waitFor("output?  IRMA.PRN");
+        tmux_->keys({"Enter"});
+        waitFor("Record number 1 is serving as your template:");
+        press("Right", 12);
+        tmux_->type("+");
+        press("Right", 7);
+        tmux_->type("+");
+        press("Right", 11);
+        tmux_->type("+");
+        waitFor("aaaaaaaaaaaabbbbbbbbccccccccccccd");
+        tmux_->keys({"Enter"});
+        waitFor("Here is the record layout so far.");
+        tmux_->type("c");
+        waitFor("redefine field layout.");
+        tmux_->keys({"Enter"});
+        waitFor("Do you want OUTPUT LINES NUMBERED? (Y/N)");
+        tmux_->type(numbering);
+        waitFor("Do you want to EXIT the program? (Y/N)");
     }
 
     TempDir folder_;
@@ -54,35 +84,10 @@ class SliceupE2e : public ::testing::Test {
 
 TEST_F(SliceupE2e, AWholeConversion) {
     EXPECT_NE(tmux_->capture().find("<SLICEUP>"), std::string::npos);
-    // Plain letter keys type capitals: SLICEUP has Caps Lock on.
-    tmux_->type("a");
-    waitFor("Which TEXT file do you want to convert?");
-    EXPECT_NE(tmux_->capture().find("IRMA    .TXT"), std::string::npos);
-    tmux_->keys({"Enter"});
-    waitFor("Which disk (A-D) gets your OUTPUT file?");
-    tmux_->type("b");
-    waitFor("What file name do you want for your output?");
-    tmux_->type("irma.prn");
-    waitFor("output?  IRMA.PRN");
-    tmux_->keys({"Enter"});
-    waitFor("Record number 1 is serving as your template:");
-    // Name 1-12, size 13-20, date 21-32, description from 33.
-    press("Right", 12);
-    tmux_->type("+");
-    press("Right", 7);
-    tmux_->type("+");
-    press("Right", 11);
-    tmux_->type("+");
-    waitFor("aaaaaaaaaaaabbbbbbbbccccccccccccd");
-    tmux_->keys({"Enter"});
-    waitFor("Here is the record layout so far.");
-    // The date's value is 3, so it starts numeric: its letter makes it text.
-    tmux_->type("c");
-    waitFor("redefine field layout.");
-    tmux_->keys({"Enter"});
-    waitFor("Do you want OUTPUT LINES NUMBERED? (Y/N)");
-    tmux_->type("n");
-    waitFor("Do you want to EXIT the program? (Y/N)");
+    // Plain letter keys type capitals: SLICEUP has Caps Lock on. Name 1-12, size 13-20,
+    // date 21-32, description from 33; the date's value is 3, so it starts numeric and its
+    // letter makes it text.
+    convertTheDemo("n");
     const std::string report = tmux_->capture();
     EXPECT_NE(report.find("All done. B:IRMA.PRN contains 20 lines.  Now use the LOTUS File Import"),
               std::string::npos)
@@ -107,4 +112,30 @@ TEST_F(SliceupE2e, EscThenYesEndsWithTheTerminalRestored) {
     waitFor("modes kept");
     // The screen is left standing, as the program ended on it.
     EXPECT_NE(tmux_->capture().find("Do you want to EXIT the program? (Y/N)"), std::string::npos);
+}
+
+namespace {
+class SliceupSavingE2e : public SliceupE2e {
+  protected:
+    std::string arguments() const override { return " --csv --save-layout layout.csv"; }
+};
+}  // namespace
+
+// The layout the screens saved converts the same file without them, to the same bytes.
+TEST_F(SliceupSavingE2e, TheSavedLayoutReplaysTheConversion) {
+    convertTheDemo("y");
+    tmux_->type("y");
+    waitFor("exit=0");
+    waitFor("modes kept");
+    EXPECT_EQ(readFile(folder_.path() / "layout.csv"),
+              "column,start,length,type\na,0,12,text\nb,12,8,number\nc,20,12,text\n"
+              "d,32,38,text\nrecord,70,0,record-number\n");
+    tmux_->run(TmuxSession::quoted(SLICEUP_BINARY) +
+               " --layout layout.csv --csv A/IRMA.TXT replayed.csv; echo \"batch=$?\"");
+    waitFor("batch=0");
+    EXPECT_NE(tmux_->capture().find("replayed.csv: 20 lines, 8 quotation marks"), std::string::npos)
+        << tmux_->capture();
+    const std::string interactive = readFile(folder_.path() / "B" / "IRMA.PRN");
+    EXPECT_EQ(interactive.rfind("\"ACCOUNTS.WK1\",14336,", 0), 0u) << interactive;
+    EXPECT_EQ(readFile(folder_.path() / "replayed.csv"), interactive);
 }

@@ -1,6 +1,9 @@
 // The item reader as a table of listing bytes and the items they give.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,64 @@ const ItemCase kCases[] = {
 TEST(ReadItem, TableOfListingBytes) {
     for (const auto& c : kCases)
         EXPECT_EQ(itemsOf(c.bytes), c.items) << c.what;
+}
+
+// The same bytes as a listing file on drive B, read through the console.
+std::vector<std::string> itemsOfFile(const std::string& bytes) {
+    testing_support::TestConsole t;
+    t.dir.write("B/LIST.PRN", bytes);
+    t.con.openInput(1, "B:LIST.PRN");
+    ConsoleByteSource source(t.con, 1);
+    ListingReader reader(source);
+    std::vector<std::string> items;
+    while (!reader.finished())
+        items.emplace_back(reader.nextItem());
+    return items;
+}
+
+// A Unix text file (a line feed and no carriage return in its first 64 KiB): a line feed
+// ends an item as a carriage return does; every other rule is the DOS one.
+const ItemCase kUnixCases[] = {
+    {"one item per LF line", "A1: 'Budget\nB1: 12\n", {"A1: 'Budget", "B1: 12"}},
+    {"an empty line is an empty item", "A1:x\n\nB1:y\n", {"A1:x", "", "B1:y"}},
+    {"a comma cuts the item", "A1: 1,234\n", {"A1: 1", "234"}},
+    {"a quoted item takes line ends", "\"x\ny\"\nA1:z\n", {"x\ny", "A1:z"}},
+    {"a line feed after the closing quote ends the item", "\"ab\"  \nA1:z\n", {"ab", "A1:z"}},
+    {"NUL bytes are dropped", std::string("A1\0:x\n", 6), {"A1:x"}},
+    {"300 characters give 255 and 45", k300 + "\n", {std::string(255, 'x'), std::string(45, 'x')}},
+    {"exactly 255 characters leave the line end as an empty item",
+     std::string(255, 'y') + "\nA1:z\n",
+     {std::string(255, 'y'), "", "A1:z"}},
+    {"a Ctrl-Z ends the listing", "A1:x\n\x1a\r\nB1:y\r\n", {"A1:x"}},
+    {"blanks after the last line end", "A1:x\n   ", {"A1:x", ""}},
+    // One carriage return makes it a DOS file, where lone line feeds are dropped.
+    {"a mixed file keeps the DOS rules", "A1:x\nB1:y\r\nC1:z\n", {"A1:xB1:y", "C1:z"}},
+};
+
+TEST(ReadItem, UnixAndMixedListingsFromTextAndFromFile) {
+    for (const auto& c : kUnixCases) {
+        EXPECT_EQ(itemsOf(c.bytes), c.items) << c.what;
+        EXPECT_EQ(itemsOfFile(c.bytes), c.items) << c.what << " (from a file)";
+    }
+}
+
+// Real files with one line end of their own read as their CR LF twins: an LF-only file list
+// (a Unix file) and records ended by CR alone (a DOS file).
+TEST(ReadItem, RealFilesGiveTheItemsOfTheirCrLfTwins) {
+    const char* folder = std::getenv("TESTDATA_REAL");
+    if (folder == nullptr) GTEST_SKIP() << "no real test files";
+    for (const char* name : {"superhackerdocs_FILES.BBS", "sheetjs_ErrorTypes.prn"}) {
+        std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
+        if (!in) GTEST_SKIP() << "no real test files";
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::string twin;  // each file has one kind of line end only
+        for (const char ch : bytes.str())
+            twin += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        const auto items = itemsOfFile(bytes.str());
+        EXPECT_GE(items.size(), 14u) << name;
+        EXPECT_EQ(items, itemsOfFile(twin)) << name;
+    }
 }
 
 TEST(ListingReader, AHeldItemComesNextAndOnlyOnce) {

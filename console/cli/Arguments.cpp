@@ -1,0 +1,65 @@
+// The option syntax of both programs.
+#include "console/cli/Arguments.h"
+
+#include <algorithm>
+
+namespace console {
+
+namespace {
+
+const OptionSpec* specOf(std::span<const OptionSpec> specs, std::string_view name) {
+    const auto found = std::find_if(specs.begin(), specs.end(),
+                                    [&](const OptionSpec& s) { return s.name == name; });
+    return found == specs.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Arguments::Arguments(int argc, const char* const* argv, std::span<const OptionSpec> specs) {
+    bool optionsDone = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (optionsDone || argument == "-" || !argument.starts_with("-")) {
+            operands_.emplace_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsDone = true;
+            continue;
+        }
+        if (argument == "-h") argument = "--help";
+        if (!argument.starts_with("--"))
+            throw ArgumentError("unexpected argument '" + std::string(argument) + "'");
+        std::string_view name = argument.substr(2);
+        std::optional<std::string_view> inlineValue;
+        if (const auto equals = name.find('='); equals != name.npos) {
+            inlineValue = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const OptionSpec* spec = specOf(specs, name);
+        if (spec == nullptr)
+            throw ArgumentError("unexpected argument '" + std::string(argument) + "'");
+        if (has(name)) throw ArgumentError("--" + std::string(name) + " is given twice");
+        std::string value;
+        if (spec->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                throw ArgumentError("--" + std::string(name) + " needs a value");
+            }
+        } else if (inlineValue) {
+            throw ArgumentError("--" + std::string(name) + " takes no value");
+        }
+        options_.emplace(std::string(name), std::move(value));
+    }
+}
+
+std::optional<std::string> Arguments::value(std::string_view name) const {
+    const auto found = options_.find(name);
+    if (found == options_.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace console

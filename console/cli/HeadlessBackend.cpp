@@ -1,0 +1,56 @@
+// Showing the progress text on standard error.
+#include "console/cli/HeadlessBackend.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace console {
+
+namespace {
+
+constexpr auto kShowEvery = std::chrono::milliseconds(100);
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+        if (wrote <= 0) return;  // progress is not worth a failure
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(ProgressPlace place, int progressFd)
+    : place_(place), fd_(progressFd) {}
+
+void HeadlessBackend::waitForKey(const Screen&) {
+    throw std::logic_error("a run without the screens waited for a key");
+}
+
+void HeadlessBackend::screenChanged(const Screen& screen) {
+    if (fd_ < 0 || std::chrono::steady_clock::now() - lastShown_ < kShowEvery) return;
+    show(progressText(screen));
+}
+
+std::string HeadlessBackend::progressText(const Screen& screen) const {
+    const std::string row = screen.rowText(place_.row);
+    const auto from = static_cast<std::size_t>(place_.column - 1);
+    return from < row.size() ? row.substr(from) : std::string();
+}
+
+// Carriage return, the text, and the terminal's erase to the end of the line.
+void HeadlessBackend::show(const std::string& text) {
+    if (fd_ < 0 || text == shown_) return;
+    shown_ = text;
+    lastShown_ = std::chrono::steady_clock::now();
+    writeAll(fd_, "\r" + text + "\x1b[K");
+}
+
+void HeadlessBackend::clearProgress() {
+    if (fd_ < 0 || shown_.empty()) return;
+    writeAll(fd_, "\r\x1b[K");
+    shown_.clear();
+}
+
+}  // namespace console

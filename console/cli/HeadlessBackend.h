@@ -1,0 +1,47 @@
+// The backend of a run without the screens: no keys, no bell, the screen kept in memory
+// only, and the program's own progress text (a part of one screen row) shown on one line
+// of standard error when that is a terminal, a few times a second.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "console/Backend.h"
+
+namespace console {
+
+// Where on its screen a program writes its progress: from a column of a row to its end.
+struct ProgressPlace {
+    int row = 1;
+    int column = 1;
+};
+
+class HeadlessBackend : public Backend {
+  public:
+    // `progressFd` is a terminal to show the progress on, or -1 for none.
+    HeadlessBackend(ProgressPlace place, int progressFd);
+
+    // A run without the screens takes no keys: polls find none, and waiting is a fault.
+    std::string pollKey() override { return {}; }
+    void waitForKey(const Screen& screen) override;
+    void beep() override {}
+    void screenChanged(const Screen& screen) override;
+    int callsPerCheck() const override { return 64; }
+    void present(const Screen& screen) override { show(progressText(screen)); }
+    bool enterGraphics() override { return true; }
+    void finish(const Screen&, bool, const std::string&) override { clearProgress(); }
+
+    // Takes the progress line away, so that what follows starts on a clean line.
+    void clearProgress();
+
+  private:
+    std::string progressText(const Screen& screen) const;
+    void show(const std::string& text);
+
+    ProgressPlace place_;
+    int fd_;
+    std::chrono::steady_clock::time_point lastShown_{};
+    std::string shown_;
+};
+
+}  // namespace console

@@ -1,0 +1,46 @@
+// The console of a run without the screens, and its one-line failure report.
+#include "console/cli/RunWithoutScreens.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "console/NewFiles.h"
+
+namespace console {
+
+namespace {
+
+void say(const ProgramInfo& info, const std::string& text) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                 text.c_str());
+}
+
+}  // namespace
+
+int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ProgressPlace progress,
+                      bool writesStandardOutput, const std::function<std::string(Console&)>& body) {
+    new_files::removeOnSignals();
+    const bool shown = isatty(STDERR_FILENO) && !(writesStandardOutput && isatty(STDOUT_FILENO));
+    HeadlessBackend backend(progress, shown ? STDERR_FILENO : -1);
+    std::string report;
+    int status = 0;
+    try {
+        Console con(backend, std::move(setup));
+        report = body(con);
+    } catch (const EndOfRun& end) {
+        status = end.status;
+    } catch (const ConsoleError& error) {
+        report = std::string(errorMessage(error.code()));
+        if (!error.where().empty()) report = error.where() + ": " + report;
+        status = 1;
+    } catch (const std::exception& error) {
+        report = error.what();
+        status = 1;
+    }
+    backend.clearProgress();
+    if (!report.empty()) say(info, report);
+    return status;
+}
+
+}  // namespace console

@@ -1,0 +1,23 @@
+// Running a program body with everything given on the command line: a console whose screen
+// is kept in memory only, the progress shown on standard error when it is a terminal, and
+// every failure reported as one line there.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "console/Console.h"
+#include "console/cli/CommandLine.h"
+#include "console/cli/HeadlessBackend.h"
+
+namespace console {
+
+// The body returns what to say on standard error when it is done (a run's counts), or
+// throws: the what() of a std::exception is the message. The exit status is 0, or 1 after
+// a failure, which is written as "name: message". The progress is shown while standard
+// error is a terminal, unless the run writes to standard output and that is a terminal
+// too: the lines written there would run through it.
+int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ProgressPlace progress,
+                      bool writesStandardOutput, const std::function<std::string(Console&)>& body);
+
+}  // namespace console

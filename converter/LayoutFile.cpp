@@ -1,0 +1,255 @@
+// Reading and writing layout files: the CSV rows, the header, and the checks that keep a
+// layout one the conversion can serve (fields in order of their columns, at most 26 of
+// them, within the 255 columns of a record).
+#include "converter/LayoutFile.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "converter/TemplateScreen.h"
+
+namespace converter {
+
+namespace {
+
+constexpr std::string_view kRecordNumberType = "record-number";
+constexpr std::size_t kLongestLine = 254;  // a longer one would have been cut by the reader
+
+struct Refusal {
+    std::string why;
+};
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& ch : lower)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return lower;
+}
+
+// One line of RFC 4180 CSV: values between commas, a quoted value with "" for a quote in
+// it. Blanks around a value, or around a quoted one, are not part of it.
+std::vector<std::string> csvValues(std::string_view line) {
+    std::vector<std::string> values;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+            ++at;
+        std::string value;
+        if (at < line.size() && line[at] == '"') {
+            for (++at;; ++at) {
+                if (at == line.size()) throw Refusal{"a quoted value has no closing quote"};
+                if (line[at] != '"') {
+                    value.push_back(line[at]);
+                } else if (at + 1 < line.size() && line[at + 1] == '"') {
+                    value.push_back('"');
+                    ++at;
+                } else {
+                    break;
+                }
+            }
+            ++at;
+            while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+                ++at;
+            if (at < line.size() && line[at] != ',')
+                throw Refusal{"something follows the closing quote of a value"};
+        } else {
+            const auto comma = std::min(line.find(',', at), line.size());
+            value = trimmed(line.substr(at, comma - at));
+            at = comma;
+        }
+        values.push_back(std::move(value));
+        if (at >= line.size()) return values;
+        ++at;  // the comma
+    }
+}
+
+// Where each known column stands in the rows; the type is optional.
+struct Header {
+    int column = -1;
+    int start = -1;
+    int length = -1;
+    int type = -1;
+    std::size_t count = 0;
+};
+
+Header readHeader(std::string_view line) {
+    Header header;
+    const auto names = csvValues(line);
+    header.count = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name = lowerCase(names[i]);
+        int* slot = name == "column"   ? &header.column
+                    : name == "start"  ? &header.start
+                    : name == "length" ? &header.length
+                    : name == "type"   ? &header.type
+                                       : nullptr;
+        if (slot == nullptr)
+            throw Refusal{"the header names an unknown column \"" + names[i] +
+                          "\" (it has column, start, length and, optionally, type)"};
+        if (*slot >= 0) throw Refusal{"the header names the column \"" + name + "\" twice"};
+        *slot = static_cast<int>(i);
+    }
+    for (const auto& [slot, name] :
+         {std::pair{header.column, "column"}, {header.start, "start"}, {header.length, "length"}})
+        if (slot < 0)
+            throw Refusal{std::string("the header has no column \"") + name +
+                          "\" (it needs column, start and length)"};
+    return header;
+}
+
+int columnCount(const std::string& text, const char* what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
+        throw Refusal{std::string(what) + " \"" + text + "\" is not a whole number of 0 or more"};
+    if (value > kMaxRecordColumns)
+        throw Refusal{std::string(what) + " " + text + " is past the " +
+                      std::to_string(kMaxRecordColumns) + " columns of a record"};
+    return value;
+}
+
+enum class FieldType { Number, Text, Omit, FromFirstRecord, RecordNumber };
+
+FieldType fieldType(const std::string& text) {
+    const std::string type = lowerCase(text);
+    if (type == "number") return FieldType::Number;
+    if (type == "text") return FieldType::Text;
+    if (type == "omit") return FieldType::Omit;
+    if (type.empty()) return FieldType::FromFirstRecord;
+    if (type == kRecordNumberType) return FieldType::RecordNumber;
+    throw Refusal{"the type \"" + text + "\" is none of number, text, omit and " +
+                  std::string(kRecordNumberType)};
+}
+
+// Builds the layout row by row: every field starts where the one before it ends, or later
+// (the columns between are an omitted field of their own).
+class LayoutBuilder {
+  public:
+    LayoutBuilder() { layout_.fieldStart[0] = 1; }
+
+    void addRow(int start, int length, FieldType type) {
+        if (numbered_) throw Refusal{"the record-number row must be the last row"};
+        const int end = start + length;  // counted from 0, one past the field
+        if (end > kMaxRecordColumns)
+            throw Refusal{"the field ends past the " + std::to_string(kMaxRecordColumns) +
+                          " columns of a record"};
+        if (type == FieldType::RecordNumber) {
+            if (length != 0) throw Refusal{"the record-number row must have length 0"};
+            if (start != covered())
+                throw Refusal{"the record-number row must start where the last field ends, at " +
+                              std::to_string(covered())};
+            numbered_ = true;
+            return;
+        }
+        if (start < covered())
+            throw Refusal{"the field starts at " + std::to_string(start) +
+                          ", inside the field before it, which ends at " +
+                          std::to_string(covered()) + " (fields stand in order of their columns)"};
+        if (start > covered()) addField(start, FieldType::Omit);
+        addField(end, type);
+    }
+
+    LayoutFile finish() const {
+        if (layout_.fieldCount == 0) throw Refusal{"the layout has no field"};
+        const int k = layout_.fieldCount;
+        if (layout_.fieldStart[k] == layout_.fieldStart[k - 1])
+            throw Refusal{"the last field must cover at least one column"};
+        return {layout_, typesFromFirstRecord_, numbered_};
+    }
+
+  private:
+    int covered() const { return layout_.fieldStart[layout_.fieldCount] - 1; }
+
+    void addField(int end, FieldType type) {
+        if (layout_.fieldCount == kMaxFields)
+            throw Refusal{"the layout needs more than " + std::to_string(kMaxFields) +
+                          " fields (the columns between two fields are an omitted field)"};
+        const int k = ++layout_.fieldCount;
+        layout_.fieldStart[k] = end + 1;
+        layout_.isNumeric[k] = flagOf(type == FieldType::Number);
+        layout_.isOmitted[k] = flagOf(type == FieldType::Omit);
+        if (type == FieldType::FromFirstRecord) typesFromFirstRecord_ |= 1u << k;
+    }
+
+    FieldLayout layout_;
+    std::uint32_t typesFromFirstRecord_ = 0;
+    bool numbered_ = false;
+};
+
+void readRow(LayoutBuilder& builder, const Header& header, std::string_view line) {
+    const auto values = csvValues(line);
+    if (values.size() != header.count)
+        throw Refusal{"the row has " + std::to_string(values.size()) + " values, the header " +
+                      std::to_string(header.count)};
+    const int start = columnCount(values[header.start], "start");
+    const int length = columnCount(values[header.length], "length");
+    const FieldType type =
+        header.type >= 0 ? fieldType(values[header.type]) : FieldType::FromFirstRecord;
+    builder.addRow(start, length, type);
+}
+
+std::string_view withoutByteOrderMark(std::string_view line) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return line.substr(0, kMark.size()) == kMark ? line.substr(kMark.size()) : line;
+}
+
+}  // namespace
+
+LayoutReading readLayoutFile(const std::vector<std::string>& lines) {
+    LayoutReading reading;
+    std::optional<Header> header;
+    LayoutBuilder builder;
+    std::size_t number = 0;
+    try {
+        for (const auto& text : lines) {
+            ++number;
+            const std::string_view line = number == 1 ? withoutByteOrderMark(text) : text;
+            if (line.size() > kLongestLine) throw Refusal{"the line is too long"};
+            if (trimmed(line).empty()) continue;
+            if (!header) {
+                header = readHeader(line);
+            } else {
+                readRow(builder, *header, line);
+            }
+        }
+        if (!header) throw Refusal{"the layout file is empty"};
+        reading.file = builder.finish();
+    } catch (const Refusal& refusal) {
+        reading.errorLine = static_cast<int>(std::max<std::size_t>(number, 1));
+        reading.error = refusal.why;
+    }
+    return reading;
+}
+
+std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberLines) {
+    std::vector<std::string> lines{"column,start,length,type"};
+    for (int k = 1; k <= layout.fieldCount; ++k) {
+        const int start = layout.fieldStart[k - 1] - 1;
+        const int length = layout.fieldStart[k] - layout.fieldStart[k - 1];
+        const char* type = layout.isOmitted[k] ? "omit" : layout.isNumeric[k] ? "number" : "text";
+        lines.push_back(std::string(1, fieldLetter(k)) + "," + std::to_string(start) + "," +
+                        std::to_string(length) + "," + type);
+    }
+    if (numberLines)
+        lines.push_back("record," + std::to_string(layout.fieldStart[layout.fieldCount] - 1) +
+                        ",0," + std::string(kRecordNumberType));
+    return lines;
+}
+
+void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t& typesFromFirstRecord,
+                             std::string_view firstRecord) {
+    FieldLayout classified = layout;
+    classifyFields(classified, firstRecord);
+    for (int k = 1; k <= layout.fieldCount; ++k)
+        if (typesFromFirstRecord & (1u << k)) layout.isNumeric[k] = classified.isNumeric[k];
+    typesFromFirstRecord = 0;
+}
+
+}  // namespace converter

@@ -1,0 +1,46 @@
+// A field layout kept in a file, to convert more files without marking them again: a CSV
+// schema with the header "column,start,length,type" and one row per field in order, start
+// counted from 0 and type one of number, text and omit. With numbering, a last row of type
+// record-number and length 0 stands after the fields. The common fixed-width schema
+// ("column,start,length", columns in any order) reads too: fields without a type take the
+// one the field type screen would give them from the first record, and the columns between
+// two fields become an omitted field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "converter/ConverterState.h"
+
+namespace converter {
+
+inline constexpr int kMaxRecordColumns = 255;  // a record is a line of at most 255 characters
+
+struct LayoutFile {
+    FieldLayout layout;  // fieldStart[fieldCount] - 1 is the record width the fields cover
+    // Bit k is set when field k has no type in the file: it is classified on the first record.
+    std::uint32_t typesFromFirstRecord = 0;
+    bool numberLines = false;
+};
+
+// What reading a layout file gives: the layout, or the number of the line (from 1) that
+// does not fit and why.
+struct LayoutReading {
+    LayoutFile file;
+    int errorLine = 0;  // 0 when the layout was read
+    std::string error;
+};
+
+LayoutReading readLayoutFile(const std::vector<std::string>& lines);
+
+// The lines of the layout file of a finished layout, without their line ends.
+std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberLines);
+
+// Sets the numeric flag of every field marked in typesFromFirstRecord as the field type
+// screen does for a template (a field is numeric when its value is not 0), and clears the
+// marks. Raises code 6 for a field whose text is a number beyond the number range.
+void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t& typesFromFirstRecord,
+                             std::string_view firstRecord);
+
+}  // namespace converter

@@ -1,0 +1,103 @@
+// Reading the layout file, opening the host files, the record loop, and the messages that
+// name the file a failure belongs to.
+#include "converter/SliceupBatch.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "converter/Conversion.h"
+#include "converter/LayoutFile.h"
+#include "converter/Session.h"
+
+namespace converter {
+
+namespace {
+
+constexpr int kLayoutFile = 3;
+
+std::string shownName(const std::string& path, const char* standardStream) {
+    return path == "-" ? standardStream : path;
+}
+
+// Files are dropped before the failure leaves: nothing of the output is kept.
+[[noreturn]] void fail(console::Console& con, const std::string& message) {
+    con.files().discardAll();
+    throw std::runtime_error(message);
+}
+
+[[noreturn]] void fail(console::Console& con, const std::string& file,
+                       const console::ConsoleError& error) {
+    fail(con, file + ": " + std::string(console::plainMessage(error.code())));
+}
+
+LayoutFile readLayout(console::Console& con, const std::string& path) {
+    const std::string name = shownName(path, "standard input");
+    std::vector<std::string> lines;
+    try {
+        con.files().openHostInput(kLayoutFile, path);
+        while (!con.atEnd(kLayoutFile))
+            lines.push_back(con.readLine(kLayoutFile));
+        con.files().close(kLayoutFile);
+    } catch (const console::ConsoleError& error) {
+        fail(con, name, error);
+    }
+    LayoutReading reading = readLayoutFile(lines);
+    if (reading.errorLine != 0)
+        fail(con, name + ":" + std::to_string(reading.errorLine) + ": " + reading.error);
+    return reading.file;
+}
+
+void openFiles(console::Console& con, const BatchConversion& batch) {
+    try {
+        con.files().openHostInput(kConversionInput, batch.input);
+    } catch (const console::ConsoleError& error) {
+        fail(con, shownName(batch.input, "standard input"), error);
+    }
+    try {
+        con.files().openHostOutput(kConversionOutput, batch.output, outputEnding(batch.outputForm));
+    } catch (const console::ConsoleError& error) {
+        fail(con, shownName(batch.output, "standard output"), error);
+    }
+}
+
+// A failure in the record loop belongs to the input (reading it, or a number in it) unless
+// it was met writing the output.
+[[noreturn]] void failConverting(console::Console& con, const BatchConversion& batch,
+                                 const ConverterState& st, const console::ConsoleError& error) {
+    const bool writing =
+        error.where().starts_with("writing") || error.where().starts_with("closing");
+    if (writing) fail(con, shownName(batch.output, "standard output"), error);
+    std::string where = shownName(batch.input, "standard input");
+    if (error.code() == console::err::Overflow)
+        where += ": record " + std::to_string(st.recordCount);
+    fail(con, where, error);
+}
+
+}  // namespace
+
+ConversionCounts convertWithLayout(console::Console& con, const BatchConversion& batch) {
+    const LayoutFile layout = readLayout(con, batch.layoutFile);
+    Session session{con, {}, {batch.outputForm, {}}};
+    ConverterState& st = session.state;
+    st.fieldLayout = layout.layout;
+    st.typesFromFirstRecord = layout.typesFromFirstRecord;
+    st.numberLines = flagOf(layout.numberLines || batch.numbered);
+    openFiles(con, batch);
+    try {
+        convertRecords(session);
+        con.files().close(kConversionOutput);
+        con.closeAll();
+    } catch (const console::ConsoleError& error) {
+        failConverting(con, batch, st, error);
+    }
+    return {st.recordCount, st.quoteCount, st.zeroFillCount};
+}
+
+std::string countsReport(const BatchConversion& batch, const ConversionCounts& counts) {
+    return shownName(batch.output, "standard output") + ": " + std::to_string(counts.lines) +
+           " lines, " + std::to_string(counts.quotes) +
+           " quotation marks replaced by apostrophes, " + std::to_string(counts.zeroFills) +
+           " fields filled with zeros";
+}
+
+}  // namespace converter

@@ -1,0 +1,35 @@
+// SLICEUP without the screens: a layout file, an input and an output named on the command
+// line, converted by the same record loop and line builders as the interactive run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "console/Console.h"
+#include "converter/SliceupOptions.h"
+
+namespace converter {
+
+struct BatchConversion {
+    std::string layoutFile;  // host paths; "-" is standard input or output
+    std::string input;
+    std::string output;
+    OutputForm outputForm = OutputForm::ImportNumbers;
+    bool numbered = false;  // numbering, whatever the layout file says
+};
+
+struct ConversionCounts {
+    std::int64_t lines = 0;
+    std::int64_t quotes = 0;
+    std::int64_t zeroFills = 0;
+};
+
+// Converts the input into the output; the output takes its place only when complete
+// (standard output is written as it goes). Any failure drops the output and raises a
+// std::runtime_error whose message names the file and says what went wrong.
+ConversionCounts convertWithLayout(console::Console& con, const BatchConversion& batch);
+
+// The counts as one line, as the report after an interactive conversion gives them.
+std::string countsReport(const BatchConversion& batch, const ConversionCounts& counts);
+
+}  // namespace converter

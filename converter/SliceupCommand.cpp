@@ -1,0 +1,96 @@
+// Reading sliceup's options and starting the run they ask for.
+#include "converter/SliceupCommand.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <variant>
+
+#include "console/cli/CommandLine.h"
+#include "console/cli/RunWithoutScreens.h"
+#include "console/terminal/TerminalRun.h"
+#include "converter/Sliceup.h"
+#include "converter/SliceupBatch.h"
+#include "converter/UsageText.h"
+
+namespace converter {
+
+namespace {
+
+constexpr console::OptionSpec kOptions[] = {
+    {"csv", false},
+    {"layout", true},
+    {"numbered", false},
+    {"save-layout", true},
+};
+
+const console::ProgramInfo kInfo{"sliceup", PROGRAM_VERSION, kUsageText, kOptions};
+
+// The progress row of the conversion screen, from its label on.
+constexpr console::ProgressPlace kProgress{3, 20};
+
+int convertWithoutScreens(const console::Arguments& arguments) {
+    const auto& operands = arguments.operands();
+    if (operands.size() != 2)
+        return console::refuseArguments(kInfo, "--layout needs INPUT and OUTPUT");
+    if (arguments.has("save-layout"))
+        return console::refuseArguments(kInfo, "--save-layout goes with the screens, not --layout");
+    BatchConversion batch;
+    batch.layoutFile = *arguments.value("layout");
+    batch.input = operands[0];
+    batch.output = operands[1];
+    batch.outputForm = arguments.has("csv") ? OutputForm::Csv : OutputForm::ImportNumbers;
+    batch.numbered = arguments.has("numbered");
+    if (batch.layoutFile == "-" && batch.input == "-")
+        return console::refuseArguments(kInfo, "the layout and the input cannot both be '-'");
+    return console::runWithoutScreens(
+        kInfo, {}, kProgress, batch.output == "-",
+        [&](console::Console& con) { return countsReport(batch, convertWithLayout(con, batch)); });
+}
+
+// Known before the screens start, so that no marking is lost to a folder that is not there.
+bool layoutCanBeSaved(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const char* why = nullptr;
+    if (!fs::is_directory(folder, ec)) {
+        why = "no such folder";
+    } else if (fs::is_directory(target, ec)) {
+        why = "a folder of that name is there";
+    } else if (::access(folder.c_str(), W_OK) != 0) {
+        why = "permission denied";
+    }
+    if (why == nullptr) return true;
+    std::fprintf(stderr, "sliceup: cannot save the layout to %s: %s\n", path.c_str(), why);
+    return false;
+}
+
+int runScreens(const console::Arguments& arguments) {
+    if (!arguments.operands().empty())
+        return console::refuseArguments(
+            kInfo, "unexpected argument '" + arguments.operands().front() + "'");
+    if (arguments.has("numbered"))
+        return console::refuseArguments(kInfo, "--numbered goes with --layout");
+    SliceupOptions options;
+    options.outputForm = arguments.has("csv") ? OutputForm::Csv : OutputForm::ImportNumbers;
+    options.saveLayoutTo = arguments.value("save-layout").value_or("");
+    if (options.saveLayoutTo == "-")
+        return console::refuseArguments(kInfo, "--save-layout needs a file, not '-'");
+    if (!options.saveLayoutTo.empty() && !layoutCanBeSaved(options.saveLayoutTo)) return 1;
+    if (const auto status = console::checkTerminal(kInfo)) return *status;
+    return console::runOnTerminal([&](console::Console& con) { runSliceup(con, options); });
+}
+
+}  // namespace
+
+int sliceupCommand(int argc, const char* const* argv) {
+    auto read = console::readCommandLine(argc, argv, kInfo);
+    if (const int* status = std::get_if<int>(&read)) return *status;
+    const auto& arguments = std::get<console::Arguments>(read);
+    return arguments.has("layout") ? convertWithoutScreens(arguments) : runScreens(arguments);
+}
+
+}  // namespace converter

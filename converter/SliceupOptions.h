@@ -1,0 +1,22 @@
+// What a SLICEUP run is asked for on its command line: the form of the output lines, and
+// where to keep the layout of each conversion. Started without options, the program is as
+// it always was.
+#pragma once
+
+#include <string>
+
+namespace converter {
+
+enum class OutputForm {
+    ImportNumbers,  // the spreadsheet's import format, ending with a Ctrl-Z byte
+    Csv,            // RFC 4180 CSV with CR LF line ends and no Ctrl-Z
+};
+
+struct SliceupOptions {
+    OutputForm outputForm = OutputForm::ImportNumbers;
+    // A host path: when a conversion starts, its layout is written there (LayoutFile.h).
+    // Empty: no layout is kept.
+    std::string saveLayoutTo;
+};
+
+}  // namespace converter

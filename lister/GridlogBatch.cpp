@@ -1,0 +1,37 @@
+// Opening the listing by its host path, the run, and the messages that name the file a
+// failure belongs to.
+#include "lister/GridlogBatch.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "lister/Gridlog.h"
+#include "lister/GridlogState.h"
+
+namespace lister {
+
+std::string listingTitle(const std::string& listing) {
+    return listing == "-" ? "standard input" : listing;
+}
+
+// The printer's failures are raised by the printer sink ("printing", "opening the
+// printer"); every other one comes from reading the listing.
+void printWithoutScreens(console::Console& con, const BatchListing& batch) {
+    auto state = std::make_unique<GridlogState>();
+    state->settings = batch.settings;
+    state->listingName = listingTitle(batch.listing);
+    try {
+        con.setPrinterWidthUnlimited();
+        con.setGraphicsScreen();
+        con.files().openHostInput(kListingFile, batch.listing);
+        printListing(con, *state);
+        con.printer().flush();
+    } catch (const console::ConsoleError& error) {
+        con.files().discardAll();
+        const bool printing = error.where().find("print") != std::string::npos;
+        throw std::runtime_error((printing ? batch.printerFile : state->listingName) + ": " +
+                                 std::string(console::plainMessage(error.code())));
+    }
+}
+
+}  // namespace lister

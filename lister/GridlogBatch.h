@@ -1,0 +1,25 @@
+// GRIDLOG without the screens: the answers and the listing given on the command line, the
+// pages printed by the same collecting loop and page printer as the interactive run.
+#pragma once
+
+#include <string>
+
+#include "console/Console.h"
+#include "lister/ListerSettings.h"
+
+namespace lister {
+
+struct BatchListing {
+    ListerSettings settings;  // as the questions' rules made them
+    std::string listing;      // a host path, or "-" for standard input
+    std::string printerFile;  // the name the failures of the printer give
+};
+
+// The name the pages carry: the listing as it was given.
+std::string listingTitle(const std::string& listing);
+
+// Prints the listing's pages on the console's printer. A failure raises a std::runtime_error
+// whose message names the listing or the printer file and says what went wrong.
+void printWithoutScreens(console::Console& con, const BatchListing& batch);
+
+}  // namespace lister

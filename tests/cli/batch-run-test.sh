@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The real binaries without the screens: sliceup --layout and gridlog with its answers as
+# options; outputs, messages and exit statuses.
+set -u
+sliceup=$1 gridlog=$2 lptpdf=$3 source=$4
+demo=$source/demo
+fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d)
+trap 'exec 3>&-; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+# The README's demo layout; the interactive run with the same marking wrote IRMA.PRN.
+printf 'column,start,length,type\na,0,12,text\nb,12,8,number\nc,20,12,text\nd,32,38,text\n' >irma.csv
+err=$("$sliceup" --layout irma.csv "$demo/A/IRMA.TXT" out.prn 2>&1) || fail "--layout exited $?: $err"
+cmp -s out.prn "$source/tests/e2e/data/sliceup/IRMA.PRN" || fail "--layout wrote other bytes than the screens"
+[ "$err" = "sliceup: out.prn: 20 lines, 8 quotation marks replaced by apostrophes, 5 fields filled with zeros" ] ||
+  fail "the counts read '$err'"
+ls -A | grep -q '^\.' && fail "a new file was left beside the output"
+
+# Standard input and output, CSV.
+"$sliceup" --layout irma.csv --csv - - <"$demo/A/IRMA.TXT" >out.csv 2>/dev/null || fail "CSV through a pipe"
+head -n 1 out.csv | cmp -s - <(printf '"ACCOUNTS.WK1",14336,"  03-12-84  ","Chart of accounts for '"'"'Main St.'"'"' store"\r\n') ||
+  fail "the first CSV line is '$(head -n 1 out.csv)'"
+[ "$(wc -l <out.csv)" -eq 20 ] || fail "CSV lines: $(wc -l <out.csv)"
+grep -q $'\x1a' out.csv && fail "a CSV output holds a Ctrl-Z"
+
+# A Unix input converts as its DOS twin does.
+tr -d '\r' <"$demo/A/IRMA.TXT" >unix.txt
+"$sliceup" --layout irma.csv unix.txt unix.prn 2>/dev/null || fail "a Unix input"
+cmp -s unix.prn out.prn || fail "a Unix input converts to other bytes"
+
+# Failures: one line naming the file, status 1, the older output left as it was.
+expect_failure() {  # status, message, command...
+  local want=$1 says=$2
+  shift 2
+  echo "older" >keep.prn
+  local err status
+  err=$("$@" 2>&1 >/dev/null)
+  status=$?
+  [ $status -eq "$want" ] || fail "$* exited $status, not $want: $err"
+  [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$* printed more than one line: $err"
+  grep -qF -- "$says" <<<"$err" || fail "$* said '$err', not '$says'"
+  [ "$(cat keep.prn)" = "older" ] || fail "$* changed the older output"
+}
+printf 'column,start,length\nname,0,12\nsize,10,8\n' >overlap.csv
+printf 'column,start,length,type\nbig,0,5,number\n' >number.csv
+printf '1\n1E39\n' >huge.txt
+expect_failure 1 "sliceup: missing.txt: no such file" "$sliceup" --layout irma.csv missing.txt keep.prn
+expect_failure 1 "sliceup: overlap.csv:3: the field starts at 10, inside the field before it" \
+  "$sliceup" --layout overlap.csv unix.txt keep.prn
+expect_failure 1 "sliceup: nolayout.csv: no such file" "$sliceup" --layout nolayout.csv unix.txt keep.prn
+expect_failure 1 "sliceup: huge.txt: record 2: a number beyond the number range" \
+  "$sliceup" --layout number.csv huge.txt keep.prn
+expect_failure 1 "sliceup: keep.prn: the file is open as the input" "$sliceup" --layout irma.csv keep.prn keep.prn
+expect_failure 1 "sliceup: nowhere/out.prn: no such folder" "$sliceup" --layout irma.csv unix.txt nowhere/out.prn
+expect_failure 2 "--layout needs INPUT and OUTPUT" "$sliceup" --layout irma.csv unix.txt
+expect_failure 2 "--numbered goes with --layout" "$sliceup" --numbered
+expect_failure 2 "--save-layout goes with the screens" "$sliceup" --layout irma.csv --save-layout x.csv a b
+expect_failure 2 "cannot both be '-'" "$sliceup" --layout - - keep.prn
+expect_failure 2 "--layout needs a value" "$sliceup" --layout
+expect_failure 2 "--csv takes no value" "$sliceup" --csv=yes
+expect_failure 1 "cannot save the layout to nowhere/x.csv: no such folder" "$sliceup" --save-layout nowhere/x.csv
+if [ -w /dev/full ]; then
+  err=$("$sliceup" --layout irma.csv unix.txt - 2>&1 >/dev/full); status=$?
+  [ $status -eq 1 ] && [ "$err" = "sliceup: standard output: no room left on the disk" ] ||
+    fail "a full standard output exited $status: '$err'"
+fi
+
+# A run ended by a signal leaves no new file beside its output.
+mkfifo feed
+"$sliceup" --layout irma.csv - stopped.prn <feed 2>/dev/null &
+pid=$!
+exec 3>feed
+printf 'ACCOUNTS.WK1    14336\n' >&3
+for _ in $(seq 100); do ls -A | grep -q '^\.stopped' && break; sleep 0.05; done
+ls -A | grep -q '^\.stopped' || fail "no new file was seen beside the output"
+kill -TERM $pid
+wait $pid
+status=$?
+exec 3>&-
+[ $status -eq 143 ] || fail "SIGTERM ended sliceup with $status"
+ls -A | grep -q 'stopped' && fail "SIGTERM left $(ls -A | grep stopped)"
+
+# gridlog: the pages of the demo listing as the interactive run printed them (its golden
+# copy has the date 03-14-1985 and the name b:DEMO.prn, given here as the listing's path).
+ln -s "$demo/B/DEMO.PRN" b:DEMO.prn
+"$gridlog" b:DEMO.prn || fail "gridlog LISTING exited $?"
+sed -E 's/Date: [0-9]{2}-[0-9]{2}-[0-9]{4}/Date: 03-14-1985/' lpt1.out |
+  cmp -s - "$source/tests/lister/data/demo-run.lpt" || fail "gridlog printed other pages than the screens"
+"$gridlog" --cell-width 15 --page-width 132 --rows 40 - - <b:DEMO.prn >again.out || fail "gridlog - -"
+sed 's/Documentation for standard input/Documentation for b:DEMO.prn/' again.out | cmp -s - lpt1.out ||
+  fail "standard input and output give other pages"
+cat lpt1.out lpt1.out >twice.out
+"$gridlog" b:DEMO.prn || fail "a second gridlog run"
+cmp -s lpt1.out twice.out || fail "a second run did not append its pages"
+"$lptpdf" >/dev/null 2>&1 && [ -s lpt1.pdf ] || fail "lptpdf after gridlog"
+expect_failure 1 "gridlog: nothere.prn: no such file" "$gridlog" nothere.prn keep.prn
+expect_failure 2 "take whole numbers" "$gridlog" --rows 12x b:DEMO.prn
+expect_failure 2 "take whole numbers" "$gridlog" --page-width 99999 b:DEMO.prn
+expect_failure 2 "a LISTING is needed" "$gridlog" --rows 3
+expect_failure 2 "unexpected argument 'c'" "$gridlog" a b c
+# A printer file that fills up part of the way through is cut back to what it held.
+for row in $(seq 200); do printf 'A%d: a cell text long enough to fill the pages\r\n' "$row"; done >long.prn
+printf 'older pages\r\n' >pages.out
+err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn pages.out 2>&1); status=$?
+[ $status -eq 1 ] && [ "$err" = "gridlog: pages.out: cannot be written" ] ||
+  fail "a printer file that fills up exited $status: '$err'"
+[ "$(cat pages.out)" = $'older pages\r' ] || fail "a failed run left $(wc -c <pages.out) bytes in the printer file"
+err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn new.out 2>&1)
+[ -e new.out ] && fail "a failed run left the printer file it made"
+if [ -w /dev/full ]; then
+  err=$("$gridlog" b:DEMO.prn - 2>&1 >/dev/full); status=$?
+  [ $status -eq 1 ] && [ "$err" = "gridlog: standard output: no room left on the disk" ] ||
+    fail "a full standard output exited $status: '$err'"
+fi
+echo "ok"

@@ -1,0 +1,138 @@
+// Host files opened by path for runs without the screens: an output that takes its
+// target's place only when complete, and the checks that keep a file being read safe.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "console/ConsoleError.h"
+#include "console/TextFile.h"
+#include "tests/support/TestConsole.h"
+
+using namespace console;
+using testing_support::codeOf;
+using testing_support::TestConsole;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int entriesIn(const fs::path& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
+struct HostFiles : ::testing::Test {
+    std::string path(const std::string& name) const { return (t.dir.path() / name).string(); }
+    TestConsole t;
+};
+
+TEST_F(HostFiles, AnOutputTakesItsTargetsPlaceOnlyWhenClosed) {
+    t.dir.write("OUT.CSV", "older\r\n");
+    t.con.files().openHostOutput(2, path("OUT.CSV"), TextFile::Ending::Plain);
+    t.con.writeItem(2, "new", After::EndLine);
+    EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
+    t.con.files().close(2);
+    EXPECT_EQ(t.dir.read("OUT.CSV"), "new\r\n");  // a plain ending: no Ctrl-Z
+    EXPECT_EQ(entriesIn(t.dir.path()), 1) << "the new file was renamed, not copied";
+    t.con.files().openHostOutput(2, path("NEW.PRN"));
+    t.con.writeItem(2, "x", After::EndLine);
+    t.con.files().close(2);
+    EXPECT_EQ(t.dir.read("NEW.PRN"), "x\r\n\x1A");
+}
+
+// However the run stops short, the target keeps what it held and nothing is left beside it.
+TEST_F(HostFiles, AnOutputNotClosedOnItsOwnLeavesTheTargetAsItWas) {
+    t.dir.write("OUT.CSV", "older\r\n");
+    const std::function<void()> stops[] = {
+        [&] { t.con.closeAll(); },
+        [&] { t.con.files().discardAll(); },
+    };
+    for (const auto& stop : stops) {
+        t.con.files().openHostOutput(2, path("OUT.CSV"));
+        t.con.writeItem(2, "half", After::EndLine);
+        stop();
+        EXPECT_FALSE(t.con.files().isOpen(2));
+        EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
+        EXPECT_EQ(entriesIn(t.dir.path()), 1);
+    }
+    {
+        TestConsole other;
+        other.con.files().openHostOutput(2, path("OUT.CSV"));
+        other.con.writeItem(2, "half", After::EndLine);
+    }  // the console goes away with the file open
+    EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
+    EXPECT_EQ(entriesIn(t.dir.path()), 1);
+}
+
+TEST_F(HostFiles, AFullDiskLeavesTheTargetAsItWas) {
+    t.dir.write("OUT.CSV", "older\r\n");
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = TextFile::kPieceSize / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    t.con.files().openHostOutput(2, path("OUT.CSV"));
+    const std::string line(1000, 'x');
+    int code = 0;
+    for (int i = 0; i < 4000 && code == 0; ++i)
+        code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
+    if (code == 0) code = codeOf([&] { t.con.files().close(2); });
+    t.con.files().discardAll();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(code, err::DiskFull);
+    EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
+    EXPECT_EQ(entriesIn(t.dir.path()), 1);
+}
+
+TEST_F(HostFiles, TheTargetKeepsItsPermissionsAndItsLinks) {
+    t.dir.write("real/OUT.CSV", "older");
+    fs::permissions(t.dir.path() / "real/OUT.CSV",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(t.dir.path() / "real/OUT.CSV", t.dir.path() / "LINK.CSV");
+    t.con.files().openHostOutput(2, path("LINK.CSV"), TextFile::Ending::Plain);
+    t.con.writeItem(2, "new");
+    t.con.files().close(2);
+    EXPECT_TRUE(fs::is_symlink(t.dir.path() / "LINK.CSV"));
+    EXPECT_EQ(t.dir.read("real/OUT.CSV"), "new");
+    EXPECT_EQ(fs::status(t.dir.path() / "real/OUT.CSV").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Opening a file being read for output would empty it, or, with the output replacing it,
+// take it away under the reader.
+TEST_F(HostFiles, AFileBeingReadIsNeverTheOutput) {
+    t.dir.write("IN.TXT", "in\n");
+    fs::create_symlink(t.dir.path() / "IN.TXT", t.dir.path() / "ALSO.TXT");
+    t.con.files().openHostInput(1, path("IN.TXT"));
+    EXPECT_EQ(codeOf([&] { t.con.files().openHostOutput(2, path("IN.TXT")); }),
+              err::FileAlreadyOpen);
+    EXPECT_EQ(codeOf([&] { t.con.files().openHostOutput(2, path("ALSO.TXT")); }),
+              err::FileAlreadyOpen);
+    EXPECT_FALSE(t.con.files().isOpen(2));
+    EXPECT_EQ(t.con.readLine(1), "in");
+    EXPECT_EQ(entriesIn(t.dir.path()), 2);
+}
+
+TEST_F(HostFiles, FailuresToOpen) {
+    t.dir.mkdir("folder");
+    EXPECT_EQ(codeOf([&] { t.con.files().openHostInput(1, path("MISSING.TXT")); }),
+              err::FileNotFound);
+    EXPECT_EQ(codeOf([&] { t.con.files().openHostInput(1, path("folder")); }), err::FileNotFound);
+    EXPECT_EQ(codeOf([&] { t.con.files().openHostOutput(2, path("folder")); }),
+              err::DiskWriteProtect);
+    EXPECT_EQ(codeOf([&] { t.con.files().openHostOutput(2, path("nowhere/OUT.CSV")); }),
+              err::PathNotFound);
+    EXPECT_FALSE(t.con.files().isOpen(1));
+    EXPECT_FALSE(t.con.files().isOpen(2));
+    EXPECT_EQ(entriesIn(t.dir.path()), 1);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// SLICEUP without the screens: a layout saved by an interactive run converts the same file
+// to the same bytes; a hand-written schema; and the failures, each named and leaving no
+// output behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "converter/SliceupBatch.h"
+#include "tests/converter/SliceupHarness.h"
+
+using namespace converter;
+using testing_support::SliceupHarness;
+using testing_support::TestConsole;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string demoRecords() {
+    std::ifstream in(fs::path(SLICEUP_DEMO_DIR) / "A" / "IRMA.TXT", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string repeat(const char* key, int times) {
+    std::string keys;
+    for (int i = 0; i < times; ++i)
+        keys += key;
+    return keys;
+}
+
+// The README's demo: name, size, date and description; the date made text with its letter
+// (Caps Lock turns the scripted "c" into C) unless `keepTypes`.
+std::string demoKeys(bool numbered, bool keepTypes = false) {
+    return "a<Enter>birma.prn<Enter>" + repeat("<Right>", 12) + "+" + repeat("<Right>", 7) + "+" +
+           repeat("<Right>", 11) + "+<Enter>" + (keepTypes ? "" : "c") + "<Enter>" +
+           (numbered ? "y" : "n") + "n<Esc>y";
+}
+
+// An interactive run of the demo keys, its output and the layout it saved.
+struct InteractiveRun {
+    std::string output;
+    std::string layout;
+};
+
+InteractiveRun interactive(OutputForm form, bool numbered, bool keepTypes = false) {
+    SliceupHarness t;
+    t.dir.write("A/IRMA.TXT", demoRecords());
+    t.dir.write("B/KEEP.TXT", "x");
+    t.options.outputForm = form;
+    t.options.saveLayoutTo = (t.dir.path() / "saved.csv").string();
+    EXPECT_TRUE(t.run(demoKeys(numbered, keepTypes)));
+    return {t.dir.read("B/IRMA.PRN"), t.dir.read("saved.csv")};
+}
+
+struct BatchRun : TestConsole {
+    BatchRun() { dir.write("IRMA.TXT", demoRecords()); }
+    std::string path(const std::string& name) const { return (dir.path() / name).string(); }
+    BatchConversion batch(const std::string& layout, OutputForm form = OutputForm::ImportNumbers) {
+        dir.write("layout.csv", layout);
+        return {path("layout.csv"), path("IRMA.TXT"), path("out.prn"), form, false};
+    }
+    // The message of the failure, empty when the conversion went through.
+    std::string failure(const BatchConversion& b) {
+        try {
+            convertWithLayout(con, b);
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return {};
+    }
+    int entries() const {
+        int n = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path()))
+            ++n;
+        return n;
+    }
+};
+
+TEST(SliceupBatch, ASavedLayoutConvertsToTheBytesOfTheInteractiveRun) {
+    for (const OutputForm form : {OutputForm::ImportNumbers, OutputForm::Csv}) {
+        for (const bool numbered : {false, true}) {
+            SCOPED_TRACE(std::string(form == OutputForm::Csv ? "CSV" : "import") +
+                         (numbered ? ", numbered" : ""));
+            const InteractiveRun run = interactive(form, numbered);
+            BatchRun b;
+            const auto counts = convertWithLayout(b.con, b.batch(run.layout, form));
+            EXPECT_EQ(b.dir.read("out.prn"), run.output);
+            EXPECT_EQ(counts.lines, 20);
+            EXPECT_EQ(counts.quotes, 8);
+            EXPECT_EQ(counts.zeroFills, 5);
+        }
+    }
+}
+
+TEST(SliceupBatch, WhatTheInteractiveRunSaves) {
+    const InteractiveRun run = interactive(OutputForm::Csv, true);
+    EXPECT_EQ(run.layout,
+              "column,start,length,type\na,0,12,text\nb,12,8,number\nc,20,12,text\n"
+              "d,32,38,text\nrecord,70,0,record-number\n");
+    // The CSV form: every field in its own cell, CR LF line ends, no Ctrl-Z.
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n') + 1),
+              "\"ACCOUNTS.WK1\",14336,\"  03-12-84  \","
+              "\"Chart of accounts for 'Main St.' store\",1\r\n");
+    EXPECT_EQ(run.output.back(), '\n');
+    EXPECT_EQ(run.output.find('\x1A'), std::string::npos);
+}
+
+// Without types, each field is what the field type screen makes of the first record: the
+// interactive run that keeps those types writes the same bytes.
+TEST(SliceupBatch, AHandWrittenThreeColumnSchema) {
+    const InteractiveRun run = interactive(OutputForm::ImportNumbers, false, true);
+    BatchRun b;
+    convertWithLayout(b.con, b.batch("length,column,start\n12,name,0\n8,size,12\n12,date,20\n"
+                                     "38,description,32\n"));
+    EXPECT_EQ(b.dir.read("out.prn"), run.output);
+    // --numbered numbers the lines whatever the layout says.
+    BatchRun numbered;
+    auto asked = numbered.batch("column,start,length\nname,0,12\n");
+    asked.numbered = true;
+    convertWithLayout(numbered.con, asked);
+    EXPECT_EQ(numbered.dir.read("out.prn").substr(0, 19), "\"ACCOUNTS.WK1\"  1\r\n");
+}
+
+TEST(SliceupBatch, FailuresNameTheFileAndLeaveNoOutput) {
+    const std::string layout = "column,start,length\nname,0,12\nsize,12,8,\n";
+    struct Case {
+        std::string layout;
+        std::string input;
+        std::string says;
+    };
+    const Case cases[] = {
+        {layout, "IRMA.TXT", "layout.csv:3: the row has 4 values, the header 3"},
+        {"column,start,length\nname,0,12\n", "MISSING.TXT", "MISSING.TXT: no such file"},
+        {"column,start,length,type\nbig,0,4,number\n", "HUGE.TXT",
+         "HUGE.TXT: record 2: a number beyond the number range (Overflow)"},
+    };
+    for (const auto& c : cases) {
+        BatchRun b;
+        b.dir.write("HUGE.TXT", "1\r\n1E39\r\n");
+        b.dir.write("out.prn", "an older output\r\n");
+        auto batch = b.batch(c.layout);
+        batch.input = b.path(c.input);
+        const std::string message = b.failure(batch);
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(b.dir.read("out.prn"), "an older output\r\n");
+        EXPECT_EQ(b.entries(), 4) << "nothing is left beside the output";
+        EXPECT_FALSE(b.con.files().isOpen(1));
+    }
+    BatchRun same;
+    auto intoItself = same.batch(layout.substr(0, 30));
+    intoItself.output = intoItself.input;
+    EXPECT_NE(same.failure(intoItself).find("IRMA.TXT: the file is open as the input"),
+              std::string::npos);
+    EXPECT_EQ(same.dir.read("IRMA.TXT"), demoRecords());
+}
+
+}  // namespace
