@@ -115,8 +115,7 @@ std::string usageText() {
 std::string versionText(const std::string& version) {
     return "lptpdf " + version +
            "\n"
-           "Copyright (c) 2026 the project's authors\n"
-           "MIT License: free to use, copy, change and share; see the file LICENSE.\n";
+           "Copyright (c) 2026 the project's authors. MIT License.\n";
 }
 
 }  // namespace printout

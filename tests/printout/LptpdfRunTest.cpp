@@ -185,11 +185,10 @@ TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     Outcome version = lptpdf("--version");
     EXPECT_EQ(version.status, 0);
     std::vector<std::string> lines = splitLines(version.out);
-    ASSERT_EQ(lines.size(), 3u) << version.out;
+    ASSERT_EQ(lines.size(), 2u) << version.out;
     EXPECT_EQ(lines[0].rfind("lptpdf ", 0), 0u);
     EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), '.'), 2) << lines[0];
-    EXPECT_EQ(lines[1], "Copyright (c) 2026 the project's authors");
-    EXPECT_EQ(lines[2].rfind("MIT License", 0), 0u);
+    EXPECT_EQ(lines[1], "Copyright (c) 2026 the project's authors. MIT License.");
 
     struct Case {
         const char* arguments;
