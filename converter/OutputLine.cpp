@@ -170,8 +170,10 @@ bool numericValueIsZero(std::string_view text) {
 
 namespace {
 
+// An empty field's view may have no bytes behind it at all, and memcpy is not to be given a
+// null pointer even for no bytes.
 char* put(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
+    if (!text.empty()) std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
 

@@ -14,6 +14,11 @@ inline constexpr std::size_t kMaxItemLength = 255;
 
 namespace item_bytes {
 
+// A view of no bytes may have a null pointer, which memcpy is not to be given.
+inline void copyBytes(char* to, std::string_view from) {
+    if (!from.empty()) std::memcpy(to, from.data(), from.size());
+}
+
 // A carriage return that ends an item takes the line feed directly after it along.
 template <ByteSource Source>
 void skipLineFeed(Source& source) {
@@ -56,7 +61,7 @@ void readQuoted(Source& source, std::string& item) {
 template <ByteSource Source>
 void readPlain(Source& source, std::string& item, int ch, std::string_view taken = {}) {
     char text[kMaxItemLength];
-    std::memcpy(text, taken.data(), taken.size());  // ordinary bytes already taken
+    copyBytes(text, taken);  // ordinary bytes already taken
     std::size_t length = taken.size();
     bool afterDroppedLineFeed = false;
     for (;; ch = source.take()) {
@@ -65,7 +70,7 @@ void readPlain(Source& source, std::string& item, int ch, std::string_view taken
             text[length++] = static_cast<char>(ch);
             // The ordinary bytes behind it are copied as one run.
             const std::string_view run = source.takeOrdinary(kMaxItemLength - length);
-            std::memcpy(text + length, run.data(), run.size());
+            copyBytes(text + length, run);
             length += run.size();
             if (length == kMaxItemLength) break;  // the rest begins the next item
             continue;
@@ -144,7 +149,7 @@ std::string_view readItemView(Source& source, std::string& scratch) {
             source.giveBack();
         }
         char taken[kMaxItemLength];
-        std::memcpy(taken, run.data(), run.size());
+        item_bytes::copyBytes(taken, run);
         item_bytes::readPlain(source, scratch, source.take(), {taken, run.size()});
         return scratch;
     }
