@@ -21,10 +21,20 @@ namespace {
 
 // The rules one byte at a time: a carriage return ends a line and takes a line feed right
 // after it along, except right after a lone line feed; NUL bytes are dropped; the 255th
-// character ends a line; a Ctrl-Z or the physical end ends the file.
+// character ends a line; a Ctrl-Z or the physical end ends the file. In a Unix text file
+// every line feed ends a line as well.
 class ReferenceReader {
   public:
-    explicit ReferenceReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit ReferenceReader(std::string_view bytes)
+        : bytes_(bytes), unixLines_(isUnixText(bytes.substr(0, bytes.find('\x1a')))) {}
+
+    // A Unix text file: its first 64 KiB hold a line feed and no carriage return. Each of
+    // its line feeds ends a line.
+    static bool isUnixText(std::string_view bytes) {
+        const std::string_view window = bytes.substr(0, 64 * 1024);
+        return window.find('\n') != std::string_view::npos &&
+               window.find('\r') == std::string_view::npos;
+    }
 
     FUZZ_REFERENCE bool atEnd() const { return next_ >= bytes_.size() || bytes_[next_] == '\x1a'; }
     // -1 at the end.
@@ -53,6 +63,7 @@ class ReferenceReader {
                 if (next_ < bytes_.size() && bytes_[next_] == '\n') ++next_;
                 break;
             }
+            if (ch == '\n' && unixLines_) break;
             afterLoneLineFeed = ch == '\n';
             text[length++] = ch;
         }
@@ -62,6 +73,7 @@ class ReferenceReader {
 
   private:
     std::string_view bytes_;
+    bool unixLines_;
     std::size_t next_ = 0;
     bool lookBack_ = false;
 };

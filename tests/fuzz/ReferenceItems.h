@@ -16,10 +16,18 @@ namespace fuzzing {
 // ends and all, and after the closing quote blanks and one comma or line end go with it;
 // line feeds and NULs dropped, and a carriage return right after a dropped line feed; 255
 // characters at most; a Ctrl-Z is the end. Blanks after the last line end give one empty
-// item.
+// item. In a Unix text file a line feed ends an item as a carriage return does.
 class ReferenceItems {
   public:
-    explicit ReferenceItems(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find('\x1a'))) {}
+    explicit ReferenceItems(std::string_view bytes)
+        : bytes_(bytes.substr(0, bytes.find('\x1a'))), unixLines_(isUnixText(bytes_)) {}
+
+    // A Unix text file: its first 64 KiB hold a line feed and no carriage return.
+    static bool isUnixText(std::string_view bytes) {
+        const std::string_view window = bytes.substr(0, 64 * 1024);
+        return window.find('\n') != std::string_view::npos &&
+               window.find('\r') == std::string_view::npos;
+    }
 
     FUZZ_REFERENCE bool atEnd() const { return next_ >= bytes_.size(); }
     FUZZ_REFERENCE std::string next() {
@@ -63,7 +71,8 @@ class ReferenceItems {
             ch = take();
         while (ch == ' ');
         if (ch == '\r') lineFeedAfterReturn();
-        if (ch != kEnd && ch != ',' && ch != '\r') --next_;
+        const bool lineEnd = ch == '\r' || (ch == '\n' && unixLines_);
+        if (ch != kEnd && ch != ',' && !lineEnd) --next_;
     }
     FUZZ_REFERENCE void plain(std::string& item, int ch) {
         bool afterDroppedLineFeed = false;
@@ -77,6 +86,7 @@ class ReferenceItems {
                 lineFeedAfterReturn();
                 break;
             }
+            if (ch == '\n' && unixLines_) break;
             afterDroppedLineFeed = ch == '\n';
             if (ch == '\n' || ch == '\0') continue;
             item.push_back(static_cast<char>(ch));
@@ -87,6 +97,7 @@ class ReferenceItems {
     }
 
     std::string_view bytes_;
+    bool unixLines_;
     std::size_t next_ = 0;
 };
 
