@@ -148,13 +148,14 @@ int TextFile::readCharSlow() {
 
 // A carriage return ends the line and takes a line feed right after it along. A line feed
 // on its own is part of the line, and so is a carriage return right after such a line feed
-// (DOS programs kept "LF CR" inside a line). NUL bytes are dropped; the 255th character
-// ends the line and the rest comes with the next read.
+// (DOS programs kept "LF CR" inside a line). NUL bytes are dropped, up to kMaxDroppedNuls
+// in a line; the 255th character ends the line and the rest comes with the next read.
 void TextFile::readLine(std::string& line) {
     line.clear();
     lookBack_ = false;
     if (atEnd()) throw ConsoleError(err::InputPastEnd, where("reading"));
     bool afterLoneLineFeed = false;
+    std::size_t droppedNuls = 0;
     while (line.size() < kMaxLine) {
         if (pos_ == end_ && !refill()) return;
         const unsigned char* run = buffer_ + pos_;
@@ -181,6 +182,8 @@ void TextFile::readLine(std::string& line) {
             if (pos_ == end_) refill();
             if (pos_ < end_ && buffer_[pos_] == kLineFeed) ++pos_;
             return;
+        } else if (++droppedNuls == kMaxDroppedNuls) {
+            throw ConsoleError(err::DeviceIOError, where("reading"));
         }
     }
 }

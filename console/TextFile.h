@@ -32,6 +32,9 @@ class TextFile {
     static constexpr std::size_t kPieceSize = 1 << 20;
     static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
     static constexpr std::size_t kMaxLine = 255;
+    // A line that has dropped this many NUL bytes is no text: the device sends nothing but
+    // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
+    static constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
 
     // `number` and `name` only name the file in the reports of its failures.
     static std::unique_ptr<TextFile> openInput(const std::filesystem::path& path, int number,
