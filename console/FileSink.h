@@ -1,18 +1,21 @@
 // The printer file: a byte sink that appends to a host file, opened on the first byte. The
-// pieces of a regular file are written behind the program.
+// pieces of a regular file are written behind the program; a FIFO or a device is opened
+// without waiting for a reader and written without blocking, waiting with the host wait.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 
 #include "console/ByteSink.h"
+#include "console/HostWait.h"
 #include "console/WriteBehind.h"
 
 namespace console {
 
 class FileSink : public ByteSink {
   public:
-    explicit FileSink(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit FileSink(std::filesystem::path path, HostWait& wait = plainHostWait())
+        : path_(std::move(path)), wait_(wait) {}
     ~FileSink() override;
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;
@@ -24,6 +27,7 @@ class FileSink : public ByteSink {
   private:
     void open();
     std::filesystem::path path_;
+    HostWait& wait_;
     int fd_ = -1;
     std::unique_ptr<WriteBehind> writer_;
 };

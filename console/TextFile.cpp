@@ -67,43 +67,45 @@ int openRetrying(const char* path, int flags) {
 
 }  // namespace
 
-TextFile::TextFile(int fd, Mode mode, int number, std::string_view name)
+TextFile::TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait)
     : fd_(fd), mode_(mode), number_(number), name_(name) {
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
         identity_ = {info.st_dev, info.st_ino};
         regular_ = S_ISREG(info.st_mode);
     }
-    // Devices and pipes are read and written at once: their bytes come and go when someone
-    // else is ready.
+    // A regular file is used as ever; devices and pipes are read and written at once, never
+    // blocking: their bytes come and go when someone else is ready.
+    if (regular_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (mode == Mode::Input) {
-        reader_ = std::make_unique<ReadAhead>(fd, kBufferSize, regular_);
+        reader_ = std::make_unique<ReadAhead>(fd, kBufferSize, regular_, wait);
         piece_ = reader_->emptyPiece();
         buffer_ = piece_.bytes.get();
         buffer_[0] = 0;
     } else {
-        writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_);
+        writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_, wait);
         pending_.reserve(kPieceSize);
     }
 }
 
+// Opening never waits: without O_NONBLOCK a FIFO's open waits for its partner.
 std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path, int number,
-                                              std::string_view name) {
-    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+                                              std::string_view name, HostWait& wait) {
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(fd);
         throw ConsoleError(err::FileNotFound, "opening " + std::string(name));
     }
-    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name));
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name, wait));
 }
 
 std::unique_ptr<TextFile> TextFile::openOutput(const std::filesystem::path& path, int number,
-                                               std::string_view name) {
-    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC);
+                                               std::string_view name, HostWait& wait) {
+    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
-    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name));
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
 }
 
 TextFile::~TextFile() {

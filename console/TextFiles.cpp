@@ -16,7 +16,7 @@ std::string fileText(int number) {
 
 }  // namespace
 
-TextFiles::TextFiles(const DriveSet& drives) : drives_(drives) {}
+TextFiles::TextFiles(const DriveSet& drives, HostWait& wait) : drives_(drives), wait_(wait) {}
 
 TextFiles::~TextFiles() = default;
 
@@ -46,7 +46,7 @@ bool TextFiles::openElsewhere(const FileIdentity& identity, bool outputOnly) con
 void TextFiles::openInput(int number, std::string_view name) {
     checkFree(number, name);
     const auto path = drives_.hostPath(parseDriveName(name));
-    auto opened = TextFile::openInput(path, number, name);
+    auto opened = TextFile::openInput(path, number, name, wait_);
     if (openElsewhere(opened->identity(), true))
         throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
     open_[number] = std::move(opened);
@@ -55,7 +55,7 @@ void TextFiles::openInput(int number, std::string_view name) {
 void TextFiles::openOutput(int number, std::string_view name) {
     checkFree(number, name);
     const auto path = drives_.hostPath(parseDriveName(name));
-    auto opened = TextFile::openOutput(path, number, name);
+    auto opened = TextFile::openOutput(path, number, name, wait_);
     if (openElsewhere(opened->identity(), false)) {
         opened->discard();
         throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
