@@ -24,7 +24,17 @@ namespace {
                                                 : err::DeviceFault;
     throw ConsoleError(code, doing);
 }
+// A FIFO or a device that drains slowly then takes each page soon after it is made, and
+// what the program has made but the device not yet taken when the run ends stays small.
+std::size_t piecesFor(const std::filesystem::path& path) {
+    struct stat info {};
+    const bool device = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    return device ? 4096 : 1 << 20;
+}
 }  // namespace
+
+FileSink::FileSink(std::filesystem::path path, HostWait& wait)
+    : path_(std::move(path)), wait_(wait), bufferSize_(piecesFor(path_)) {}
 
 // The writer is done with the descriptor before it is closed.
 FileSink::~FileSink() {
