@@ -9,6 +9,14 @@
 
 namespace console {
 
+// What a backend asks of the console, as bits of one word that other threads and signal
+// handlers may raise.
+using AttentionFlags = std::atomic<unsigned>;
+namespace attention {
+inline constexpr unsigned kLook = 1;  // pass the next screen change or poll on
+inline constexpr unsigned kKeys = 2;  // pass the next poll on: a key is waiting
+}  // namespace attention
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -22,11 +30,12 @@ class Backend {
     virtual void beep() = 0;
     // The screen changed: show it when the last showing is long enough ago.
     virtual void screenChanged(const Screen& screen) = 0;
-    // A flag the backend raises when it wants to hear from the console: keys have come, the
-    // screen is due to be shown, the window changed, a signal asks the run to end. Programs
-    // poll and change the screen millions of times a run; the console then passes a poll or
-    // a change on only while the flag is up. Null: every one is passed on.
-    virtual const std::atomic<bool>* attentionFlag() const { return nullptr; }
+    // The flags the backend raises when it wants to hear from the console: kLook when keys
+    // have come, the screen is due to be shown, the window changed or a signal asks the run
+    // to end; kKeys while a whole key waits. Programs poll and change the screen millions of
+    // times a run; the console then passes a change on only while kLook is up, and a poll
+    // while either is. Null: every one is passed on.
+    virtual const AttentionFlags* attentionFlags() const { return nullptr; }
     // Show the screen now, whatever the rate.
     virtual void present(const Screen& screen) = 0;
     // Waits while the program waits on the host: until `fd` (if not -1) is ready for

@@ -31,7 +31,7 @@ ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, Ho
 
 Console::Console(Backend& backend, ConsoleSetup setup)
     : backend_(backend),
-      attention_(backend.attentionFlag()),
+      attention_(backend.attentionFlags()),
       wait_(backend, screen_, setup.waitLimits),
       drives_(setup.startDirectory),
       files_(drives_, wait_),

@@ -82,7 +82,7 @@ class Console {
     // The next waiting key, or the empty text. Inline: programs poll once per record or cell,
     // and the backend is asked only when it has raised its flag.
     std::string pollKey() {
-        if (!backendWantsCall()) return {};
+        if (attention_ && attention_->load(std::memory_order_relaxed) == 0) return {};
         return pollBackend();
     }
     void waitForKey();  // block (without busy waiting) until a key is waiting
@@ -143,10 +143,8 @@ class Console {
     void drawAcross(long x0, long y, long x1);
     void drawPoints(long x, long y, const PathLine& line);
     void screenChanged() {
-        if (backendWantsCall()) passChangeOn();
-    }
-    bool backendWantsCall() const {
-        return attention_ == nullptr || attention_->load(std::memory_order_relaxed);
+        if (!attention_ || (attention_->load(std::memory_order_relaxed) & attention::kLook))
+            passChangeOn();
     }
     void passChangeOn();
     std::string pollBackend();
@@ -155,7 +153,7 @@ class Console {
     [[noreturn]] void endRunWith(int status);
 
     Backend& backend_;
-    const std::atomic<bool>* const attention_;
+    const AttentionFlags* const attention_;
     Screen screen_;
     ConsoleWait wait_;
     DriveSet drives_;

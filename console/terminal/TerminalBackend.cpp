@@ -86,8 +86,8 @@ TerminalBackend::TerminalBackend() : utf8_(useLocale()), keys_(utf8_) {
     colours_.start();
     erase();
     followWindowSize();
-    watch_ = std::make_unique<TerminalWatch>(STDIN_FILENO, attention_);
-    setSignalAttentionFlag(&attention_);
+    watch_ = std::make_unique<TerminalWatch>(STDIN_FILENO, attention_, attention::kLook);
+    setSignalAttentionFlag(&attention_, attention::kLook);
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -97,7 +97,7 @@ TerminalBackend::~TerminalBackend() {
 void TerminalBackend::leave() {
     if (!active_) return;
     active_ = false;
-    setSignalAttentionFlag(nullptr);
+    setSignalAttentionFlag(nullptr, 0);
     watch_.reset();
     showCursor(true);
     endwin();
@@ -113,7 +113,17 @@ void TerminalBackend::leave() {
 // The console has just called screenChanged(), which read what the terminal sent.
 std::string TerminalBackend::pollKey() {
     if (keys_.empty()) return {};
-    return keys_.take(KeyReader::Clock::now()).value_or(std::string());
+    std::string key = keys_.take(KeyReader::Clock::now()).value_or(std::string());
+    flagKeys();
+    return key;
+}
+
+void TerminalBackend::flagKeys() {
+    if (keys_.ready(KeyReader::Clock::now())) {
+        attention_.fetch_or(attention::kKeys, std::memory_order_relaxed);
+    } else {
+        attention_.fetch_and(~attention::kKeys, std::memory_order_relaxed);
+    }
 }
 
 // A key typed ahead is taken without showing the screen first: the program does not wait,
@@ -121,14 +131,14 @@ std::string TerminalBackend::pollKey() {
 void TerminalBackend::waitForKey(const Screen& screen) {
     readWaiting();
     if (keys_.ready(KeyReader::Clock::now())) {
-        attention_.store(true, std::memory_order_relaxed);
+        flagKeys();
         return;
     }
     present(screen);
     for (;;) {
         readWaiting();
         if (keys_.ready(KeyReader::Clock::now())) {
-            attention_.store(true, std::memory_order_relaxed);
+            flagKeys();
             return;
         }
         if (requestedEndSignal() != 0) return;
@@ -160,8 +170,8 @@ bool TerminalBackend::waitForHost(const Screen& screen, int fd, short events, in
         draw(screen);
     }
     drainSignalWakes();
-    if (!keys_.empty() || requestedEndSignal() != 0)
-        attention_.store(true, std::memory_order_relaxed);
+    flagKeys();
+    if (requestedEndSignal() != 0) attention_.fetch_or(attention::kLook, std::memory_order_relaxed);
     return fd >= 0 && fds[0].revents != 0;
 }
 
@@ -211,7 +221,7 @@ void TerminalBackend::beep() {
 // The console calls when the flag is up: the terminal's bytes are read, the screen drawn
 // when it is due, and the watch armed for the next call.
 void TerminalBackend::screenChanged(const Screen& screen) {
-    attention_.store(false, std::memory_order_relaxed);
+    attention_.fetch_and(~attention::kLook, std::memory_order_relaxed);
     readWaiting();
     if (takeResizeSignal()) {
         followWindowSize();
@@ -223,11 +233,12 @@ void TerminalBackend::screenChanged(const Screen& screen) {
 }
 
 void TerminalBackend::askForNextCall() {
-    const auto now = KeyReader::Clock::now();
-    if (keys_.ready(now) || requestedEndSignal() != 0) {
-        attention_.store(true, std::memory_order_relaxed);
+    if (requestedEndSignal() != 0) {
+        attention_.fetch_or(attention::kLook, std::memory_order_relaxed);
         return;
     }
+    flagKeys();
+    const auto now = KeyReader::Clock::now();
     auto next = now + kLookEvery;
     if (const int settle = keys_.millisecondsToSettle(now); settle >= 0)
         next = std::min(next, now + std::chrono::milliseconds(settle));

@@ -33,8 +33,8 @@ class TerminalBackend : public Backend {
     void screenChanged(const Screen& screen) override;
     // Asking the terminal or the clock costs a system call; programs poll far more often
     // than anybody types, and change the screen far more often than it can be drawn. The
-    // watch thread raises this flag when the console should call.
-    const std::atomic<bool>* attentionFlag() const override { return &attention_; }
+    // watch thread raises these flags when the console should call.
+    const AttentionFlags* attentionFlags() const override { return &attention_; }
     void present(const Screen& screen) override;
     bool waitForHost(const Screen& screen, int fd, short events, int timeoutMs) override;
     bool keyWaiting(int code) override;
@@ -60,9 +60,11 @@ class TerminalBackend : public Backend {
     // Draws a change once the frame time since the last drawing has passed; otherwise the
     // milliseconds until it will have (-1 with nothing to draw).
     int drawWhenDue(const Screen& screen);
-    // When the console should call next: at once with keys or an end waiting, else at the
-    // next look the watch is armed for.
+    // When the console should call next: at once with an end asked, at its next poll with a
+    // key waiting, else at the next look the watch is armed for.
     void askForNextCall();
+    // Raises or lowers kKeys as a whole key waits or not.
+    void flagKeys();
     void terminalGone();
 
     ::screen* curses_ = nullptr;
@@ -81,7 +83,7 @@ class TerminalBackend : public Backend {
     unsigned long long drawnVersion_ = 0;
     ScreenPos drawnCursor_{};
     std::int64_t lastDrawMs_ = 0;
-    std::atomic<bool> attention_{true};
+    AttentionFlags attention_{attention::kLook};
     std::unique_ptr<TerminalWatch> watch_;
     KeyReader::Clock::time_point lastRead_{};
 };

@@ -23,11 +23,12 @@ termios gSaved{};
 volatile std::sig_atomic_t gArmed = 0;
 volatile std::sig_atomic_t gResized = 0;
 volatile std::sig_atomic_t gEndSignal = 0;
-std::atomic<bool>* gAttention = nullptr;
+std::atomic<unsigned>* gAttention = nullptr;
+unsigned gAttentionBit = 0;
 int gWakePipe[2] = {-1, -1};
 std::terminate_handler gPreviousTerminate = nullptr;
 
-static_assert(std::atomic<bool>::is_always_lock_free, "the handlers raise the flag");
+static_assert(std::atomic<unsigned>::is_always_lock_free, "the handlers raise the flag");
 
 // The signals whose usual course is to end the process, which here ask the run to end.
 constexpr int kEndingSignals[] = {SIGTERM,   SIGHUP,  SIGINT,  SIGUSR1, SIGUSR2, SIGALRM,
@@ -63,7 +64,7 @@ void wake() {
         const ssize_t written = write(gWakePipe[1], &byte, 1);
         (void)written;  // a full pipe already says enough
     }
-    if (gAttention) gAttention->store(true, std::memory_order_relaxed);
+    if (gAttention) gAttention->fetch_or(gAttentionBit, std::memory_order_relaxed);
     errno = saved;
 }
 
@@ -145,8 +146,9 @@ void restoreTerminalNow() {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
 }
 
-void setSignalAttentionFlag(std::atomic<bool>* flag) {
-    gAttention = flag;
+void setSignalAttentionFlag(std::atomic<unsigned>* flags, unsigned bit) {
+    gAttentionBit = bit;
+    gAttention = flags;
 }
 
 int signalWakeFd() {

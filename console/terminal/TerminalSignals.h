@@ -26,8 +26,8 @@ void disarmTerminalRestore();
 // Restores now, if armed (safe inside a signal handler).
 void restoreTerminalNow();
 
-// The flag the handlers raise (null: none).
-void setSignalAttentionFlag(std::atomic<bool>* flag);
+// The flag word and the bit in it that the handlers raise (null: none).
+void setSignalAttentionFlag(std::atomic<unsigned>* flags, unsigned bit);
 // The read end of the pipe that becomes readable when the window size changed or the run is
 // asked to end; drainSignalWakes() empties it.
 int signalWakeFd();

@@ -11,8 +11,8 @@
 
 namespace console {
 
-TerminalWatch::TerminalWatch(int inputFd, std::atomic<bool>& attention)
-    : inputFd_(inputFd), attention_(attention) {
+TerminalWatch::TerminalWatch(int inputFd, std::atomic<unsigned>& attention, unsigned look)
+    : inputFd_(inputFd), attention_(attention), look_(look) {
     if (pipe2(stopPipe_, O_CLOEXEC) != 0) stopPipe_[0] = stopPipe_[1] = -1;
     thread_ = startQuietThread([this] { run(); });
 }
@@ -68,7 +68,7 @@ void TerminalWatch::run() {
         pollfd fds[2] = {{inputFd_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
         const int ready = poll(fds, 2, static_cast<int>(std::clamp<long long>(left, 0, 60000)));
         if (ready > 0 && fds[0].revents != 0) noteArrival(Clock::now());
-        attention_.store(true, std::memory_order_relaxed);
+        attention_.fetch_or(look_, std::memory_order_relaxed);
         lock.lock();
     }
 }

@@ -17,7 +17,8 @@ class TerminalWatch {
   public:
     using Clock = std::chrono::steady_clock;
 
-    TerminalWatch(int inputFd, std::atomic<bool>& attention);
+    // Raises `look` in `attention`.
+    TerminalWatch(int inputFd, std::atomic<unsigned>& attention, unsigned look);
     ~TerminalWatch();
     TerminalWatch(const TerminalWatch&) = delete;
     TerminalWatch& operator=(const TerminalWatch&) = delete;
@@ -33,7 +34,8 @@ class TerminalWatch {
     void noteArrival(Clock::time_point when);
 
     const int inputFd_;
-    std::atomic<bool>& attention_;
+    std::atomic<unsigned>& attention_;
+    const unsigned look_;
     std::atomic<Clock::rep> arrival_{0};  // ticks of Clock; 0: none seen
     int stopPipe_[2] = {-1, -1};
 

@@ -15,8 +15,8 @@ namespace {
 
 using Clock = TerminalWatch::Clock;
 
-void waitForFlag(const std::atomic<bool>& flag) {
-    while (!flag.load())
+void waitForFlag(const std::atomic<unsigned>& flag) {
+    while (flag.load() != 4)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -28,11 +28,11 @@ class TerminalWatchTest : public ::testing::Test {
         for (int fd : input_)
             close(fd);
     }
-    void start() { watch_ = std::make_unique<TerminalWatch>(input_[0], attention_); }
+    void start() { watch_ = std::make_unique<TerminalWatch>(input_[0], attention_, 4); }
 
     testing_support::Watchdog watchdog_{std::chrono::seconds(20)};
     int input_[2] = {-1, -1};
-    std::atomic<bool> attention_{false};
+    std::atomic<unsigned> attention_{0};
     std::unique_ptr<TerminalWatch> watch_;
 };
 
@@ -41,7 +41,7 @@ TEST_F(TerminalWatchTest, RaisesTheFlagWhenBytesArriveAndNotesWhen) {
     const auto before = Clock::now();
     watch_->arm(before + std::chrono::hours(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(attention_.load());
+    EXPECT_EQ(attention_.load(), 0u);
     const auto sent = Clock::now();
     ASSERT_EQ(write(input_[1], "\x1b", 1), 1);
     waitForFlag(attention_);
@@ -54,7 +54,7 @@ TEST_F(TerminalWatchTest, RaisesTheFlagWhenBytesArriveAndNotesWhen) {
 TEST_F(TerminalWatchTest, RaisesTheFlagAtTheMomentArmedForAndOnlyThen) {
     start();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(attention_.load());  // not armed
+    EXPECT_EQ(attention_.load(), 0u);  // not armed
     watch_->arm(Clock::now() + std::chrono::milliseconds(5));
     waitForFlag(attention_);
     EXPECT_FALSE(watch_->takeArrival(Clock::time_point{}).has_value());
