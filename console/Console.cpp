@@ -22,19 +22,20 @@ std::string numberText(const Number& number) {
 }
 
 namespace {
-ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own) {
+ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, HostWait& wait) {
     if (setup.printerSink) return *setup.printerSink;
-    own = std::make_unique<FileSink>(setup.startDirectory / kPrinterFile);
+    own = std::make_unique<FileSink>(setup.startDirectory / kPrinterFile, wait);
     return *own;
 }
 }  // namespace
 
 Console::Console(Backend& backend, ConsoleSetup setup)
     : backend_(backend),
-      callsPerCheck_(std::max(1, backend.callsPerCheck())),
+      attention_(backend.attentionFlags()),
+      wait_(backend, screen_, setup.waitLimits),
       drives_(setup.startDirectory),
-      files_(drives_),
-      printer_(printerSinkFor(setup, ownSink_)),
+      files_(drives_, wait_),
+      printer_(printerSinkFor(setup, ownSink_, wait_)),
       date_(std::move(setup.date)) {}
 
 Console::~Console() = default;
@@ -112,11 +113,20 @@ void Console::beep() {
     backend_.beep();
 }
 
+void Console::passChangeOn() {
+    backend_.screenChanged(screen_);
+    endIfSignalled();
+}
+
+void Console::endIfSignalled() {
+    if (wait_.ending()) return;
+    if (const auto status = wait_.signalEnd()) throw EndRequested{*status};
+}
+
 // While Caps Lock is in force the case of letter keys is swapped: a plain letter key
 // arrives as a capital and a shifted one as lower case.
 std::string Console::pollBackend() {
-    pollsUntilCheck_ = callsPerCheck_;
-    backend_.screenChanged(screen_);
+    passChangeOn();
     std::string key = backend_.pollKey();
     if (capsLock_ && key.size() == 1) {
         char& ch = key[0];
@@ -130,8 +140,8 @@ std::string Console::pollBackend() {
 }
 
 void Console::waitForKey() {
-    pollsUntilCheck_ = 1;  // the key waiting is taken by the next poll
     backend_.waitForKey(screen_);
+    endIfSignalled();
 }
 
 void Console::setLockKeys(bool capsOn) {
@@ -151,6 +161,7 @@ void Console::breakRun() {
 }
 
 void Console::endRunWith(int status) {
+    wait_.setEnding();
     screen_.newLine();
     files_.closeAll();
     printer_.flush();
@@ -158,6 +169,7 @@ void Console::endRunWith(int status) {
 }
 
 void Console::failRun(const ConsoleError& error) {
+    wait_.setEnding();
     std::string report(errorMessage(error.code()));
     report += " (error " + std::to_string(error.code());
     if (error.statement() != 0) report += " in line " + std::to_string(error.statement());
@@ -180,11 +192,17 @@ void Console::failRun(const ConsoleError& error) {
     throw EndOfRun{1};
 }
 
+// A run that a signal ended keeps the status of a process the signal ended (128 + its
+// number), also when the files failed at the end.
 int Console::run(const std::function<void()>& body) {
     int status = 0;
     try {
         try {
-            body();
+            try {
+                body();
+            } catch (const EndRequested& request) {
+                endRunWith(request.status);
+            }
             endRun();
         } catch (const ConsoleError& error) {
             failRun(error);
@@ -192,6 +210,7 @@ int Console::run(const std::function<void()>& body) {
     } catch (const EndOfRun& end) {
         status = end.status;
     }
+    if (const auto signalled = wait_.signalEnd()) status = *signalled;
     backend_.finish(screen_, graphics_, report_);
     return status;
 }

@@ -16,6 +16,7 @@
 #include "console/ByteSink.h"
 #include "console/Clock.h"
 #include "console/ConsoleError.h"
+#include "console/ConsoleWait.h"
 #include "console/DriveSet.h"
 #include "console/Printer.h"
 #include "console/Screen.h"
@@ -41,6 +42,7 @@ struct ConsoleSetup {
     std::filesystem::path startDirectory = ".";
     DateSource date = localDate;
     ByteSink* printerSink = nullptr;  // default: appends to the printer file (kPrinterFile)
+    HostWaitLimits waitLimits;
 };
 
 inline constexpr const char* kPrinterFile = "lpt1.out";
@@ -79,12 +81,18 @@ class Console {
     void beep();
 
     // Keyboard.
-    // The next waiting key, or the empty text. Inline: programs poll once per record or cell.
+    // The next waiting key, or the empty text. Inline: programs poll once per record or cell,
+    // and the backend is asked only when it has raised its flag.
     std::string pollKey() {
-        if (--pollsUntilCheck_ > 0) return {};
+        if (attention_ && attention_->load(std::memory_order_relaxed) == 0) return {};
         return pollBackend();
     }
     void waitForKey();  // block (without busy waiting) until a key is waiting
+    // From now on a key with this code, typed while the program waits on a file, a pipe or
+    // the printer, ends the run as endRun() does: a program that polls for it (GRIDLOG's
+    // Esc) hears it also when it is blocked. 0: no such key (the conversion of SLICEUP,
+    // which reads no key, gives up on a stalled device instead).
+    void setBreakKey(int code) { wait_.setBreakKey(code); }
     void setLockKeys(bool capsOn);
     bool capsLock() const { return capsLock_; }
 
@@ -143,18 +151,19 @@ class Console {
     void drawAcross(long x0, long y, long x1);
     void drawPoints(long x, long y, const PathLine& line);
     void screenChanged() {
-        if (--changesUntilCheck_ > 0) return;
-        changesUntilCheck_ = callsPerCheck_;
-        backend_.screenChanged(screen_);
+        if (!attention_ || (attention_->load(std::memory_order_relaxed) & attention::kLook))
+            passChangeOn();
     }
+    void passChangeOn();
     std::string pollBackend();
+    // A signal has asked the run to end: it ends here, unless it is ending already.
+    void endIfSignalled();
     [[noreturn]] void endRunWith(int status);
 
     Backend& backend_;
-    const int callsPerCheck_;
-    int pollsUntilCheck_ = 1;
-    int changesUntilCheck_ = 1;
+    const AttentionFlags* const attention_;
     Screen screen_;
+    ConsoleWait wait_;
     DriveSet drives_;
     TextFiles files_;
     std::unique_ptr<ByteSink> ownSink_;

@@ -30,4 +30,11 @@ struct EndOfRun {
     int status = 0;
 };
 
+// Thrown where the run is asked to end in the middle of the program (its break key typed
+// while it waits on the host, or a terminating signal): the console then ends the run as
+// endRun() does, with this exit status.
+struct EndRequested {
+    int status = 0;
+};
+
 }  // namespace console

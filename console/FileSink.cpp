@@ -14,12 +14,27 @@
 namespace console {
 
 namespace {
-// A full disk is the printer's paper running out; anything else is a fault of the device.
+// A full disk (or the file-size limit) is the printer's paper running out, a printer that
+// takes nothing for too long has timed out; anything else, a reader gone from a pipe too,
+// is a fault of the device.
 [[noreturn]] void deviceFailed(int error, const char* doing) {
-    const bool full = error == ENOSPC || error == EDQUOT;
-    throw ConsoleError(full ? err::OutOfPaper : err::DeviceFault, doing);
+    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
+    const ErrorCode code = full                 ? err::OutOfPaper
+                           : error == ETIMEDOUT ? err::DeviceTimeout
+                                                : err::DeviceFault;
+    throw ConsoleError(code, doing);
+}
+// A FIFO or a device that drains slowly then takes each page soon after it is made, and
+// what the program has made but the device not yet taken when the run ends stays small.
+std::size_t piecesFor(const std::filesystem::path& path) {
+    struct stat info {};
+    const bool device = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    return device ? 4096 : 1 << 20;
 }
 }  // namespace
+
+FileSink::FileSink(std::filesystem::path path, HostWait& wait)
+    : path_(std::move(path)), wait_(wait), bufferSize_(piecesFor(path_)) {}
 
 // The writer is done with the descriptor before it is closed.
 FileSink::~FileSink() {
@@ -27,13 +42,18 @@ FileSink::~FileSink() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-// Devices and pipes are written at once: their writes may wait on someone.
+// Devices and pipes are written at once: their writes may wait on someone. Opening never
+// waits: a FIFO that nobody reads is a printer that does not answer.
 void FileSink::open() {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw ConsoleError(err::DeviceFault, "opening the printer");
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0) {
+        throw ConsoleError(errno == ENXIO ? err::DeviceTimeout : err::DeviceFault,
+                           "opening the printer");
+    }
     struct stat info {};
     const bool regular = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
-    writer_ = std::make_unique<WriteBehind>(fd_, regular, false);
+    if (regular) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    writer_ = std::make_unique<WriteBehind>(fd_, regular, false, wait_);
 }
 
 void FileSink::write(std::string_view bytes) {

@@ -43,6 +43,12 @@ ErrorCode hostErrorCode(int error, HostAction action) {
         case ENXIO:
         case ENODEV:
             return err::DeviceUnavailable;
+        case EPIPE:
+            // The reader of a pipe or FIFO went away.
+            return err::DeviceFault;
+        case ETIMEDOUT:
+            // A pipe or device gave or took nothing for too long.
+            return err::DeviceTimeout;
         default:
             return err::DeviceIOError;
     }

@@ -2,6 +2,7 @@
 // themselves.
 #include "console/ReadAhead.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +12,8 @@
 
 namespace console {
 
-ReadAhead::ReadAhead(int fd, std::size_t pieceSize, bool background)
-    : fd_(fd), pieceSize_(pieceSize), background_(background) {}
+ReadAhead::ReadAhead(int fd, std::size_t pieceSize, bool background, HostWait& wait)
+    : fd_(fd), pieceSize_(pieceSize), background_(background), wait_(wait) {}
 
 ReadAhead::~ReadAhead() {
     if (!reader_.joinable()) return;
@@ -30,15 +31,28 @@ ReadAhead::Piece ReadAhead::emptyPiece() const {
     return piece;
 }
 
-// One read, as large as a piece (a pipe or a device may give fewer bytes).
+// One read, as large as a piece (a pipe or a device may give fewer bytes). Only a pipe or a
+// device, read on the caller's thread, can have nothing yet; a regular file always answers.
 void ReadAhead::readInto(Piece& piece) const {
     if (!piece.bytes) piece.bytes.reset(new unsigned char[pieceSize_ + 1]);
-    ssize_t got;
-    do {
-        got = ::read(fd_, piece.bytes.get() + 1, pieceSize_);
-    } while (got < 0 && errno == EINTR);
-    piece.error = got < 0 ? errno : 0;
-    piece.size = got < 0 ? 0 : static_cast<std::size_t>(got);
+    for (;;) {
+        const ssize_t got = ::read(fd_, piece.bytes.get() + 1, pieceSize_);
+        if (got >= 0) {
+            piece.error = 0;
+            piece.size = static_cast<std::size_t>(got);
+            return;
+        }
+        if (errno == EINTR) continue;
+        piece.size = 0;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            piece.error = errno;
+            return;
+        }
+        if (!wait_.untilReady(fd_, POLLIN, HostWait::Transfer::Reading)) {
+            piece.error = ETIMEDOUT;
+            return;
+        }
+    }
 }
 
 void ReadAhead::startReader() {
@@ -49,8 +63,18 @@ void ReadAhead::startReader() {
 // again: a later read gets what a read then gets.
 void ReadAhead::next(Piece& piece) {
     if (reader_.joinable()) {
+        const auto arrived = [this] { return !pieces_.empty() || done_; };
         std::unique_lock lock(mutex_);
-        ready_.wait(lock, [this] { return !pieces_.empty() || done_; });
+        if (!arrived()) {
+            lock.unlock();
+            wait_.untilDone(
+                [&](std::chrono::milliseconds slice) {
+                    std::unique_lock sliceLock(mutex_);
+                    return ready_.wait_for(sliceLock, slice, arrived);
+                },
+                HostWait::Transfer::Reading);
+            lock.lock();
+        }
         if (!pieces_.empty()) {
             free_.push_back(std::move(piece));
             piece = std::move(pieces_.front());

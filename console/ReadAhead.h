@@ -1,6 +1,7 @@
 // Reading a file's next pieces on a thread of its own while the program works through the
 // current one. The program stays on its one thread and sees the pieces exactly as reads
-// would have given them, a read failure included, in the piece where it happened.
+// would have given them, a read failure included, in the piece where it happened. Whenever
+// the program would have to wait for a piece, the host wait it was given takes over.
 #pragma once
 
 #include <condition_variable>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "console/HostWait.h"
 
 namespace console {
 
@@ -27,9 +30,10 @@ class ReadAhead {
     };
 
     // With `background` false every piece is read when it is asked for (for devices and
-    // pipes, whose bytes come when someone sends them). With it, the reader thread starts
+    // pipes, whose bytes come when someone sends them: their descriptor does not block, and
+    // a read that finds nothing yet waits with `wait`). With it, the reader thread starts
     // once a piece comes back full, so a small file never needs one.
-    ReadAhead(int fd, std::size_t pieceSize, bool background);
+    ReadAhead(int fd, std::size_t pieceSize, bool background, HostWait& wait = plainHostWait());
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -47,6 +51,7 @@ class ReadAhead {
     const int fd_;
     const std::size_t pieceSize_;
     const bool background_;
+    HostWait& wait_;
 
     std::mutex mutex_;
     std::condition_variable wanted_;  // the reader waits for a piece to read into (or the end)

@@ -68,47 +68,50 @@ int openRetrying(const char* path, int flags) {
 
 }  // namespace
 
-TextFile::TextFile(int fd, Mode mode, int number, std::string_view name)
+TextFile::TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait)
     : fd_(fd), mode_(mode), number_(number), name_(name) {
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
         identity_ = {info.st_dev, info.st_ino};
         regular_ = S_ISREG(info.st_mode);
     }
-    // Devices and pipes are read and written at once: their bytes come and go when someone
-    // else is ready.
+    // A regular file is used as ever; devices and pipes are read and written at once, never
+    // blocking: their bytes come and go when someone else is ready.
+    if (regular_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (mode == Mode::Input) {
-        reader_ = std::make_unique<ReadAhead>(fd, kBufferSize, regular_);
+        reader_ = std::make_unique<ReadAhead>(fd, kBufferSize, regular_, wait);
         piece_ = reader_->emptyPiece();
         buffer_ = piece_.bytes.get();
         buffer_[0] = 0;
     } else {
-        writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_);
+        writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_, wait);
         pending_.reserve(kPieceSize);
     }
 }
 
+// Opening never waits: without O_NONBLOCK a FIFO's open waits for its partner.
 std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path, int number,
-                                              std::string_view name) {
-    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+                                              std::string_view name, HostWait& wait) {
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(fd);
         throw ConsoleError(err::FileNotFound, "opening " + std::string(name));
     }
-    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name));
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name, wait));
 }
 
 std::unique_ptr<TextFile> TextFile::openOutput(const std::filesystem::path& path, int number,
-                                               std::string_view name) {
-    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC);
+                                               std::string_view name, HostWait& wait) {
+    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
-    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name));
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
 }
 
-std::unique_ptr<TextFile> TextFile::adopt(int fd, Mode mode, int number, std::string_view name) {
-    return std::unique_ptr<TextFile>(new TextFile(fd, mode, number, name));
+std::unique_ptr<TextFile> TextFile::adopt(int fd, Mode mode, int number, std::string_view name,
+                                          HostWait& wait) {
+    return std::unique_ptr<TextFile>(new TextFile(fd, mode, number, name, wait));
 }
 
 namespace {
@@ -123,7 +126,7 @@ mode_t newFileMode() {
 }  // namespace
 
 std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& target, int number,
-                                                  std::string_view name) {
+                                                  std::string_view name, HostWait& wait) {
     std::error_code ec;
     std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
     if (ec) real = target;
@@ -134,7 +137,7 @@ std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& t
     struct stat info {};
     const mode_t mode = ::stat(real.c_str(), &info) == 0 ? info.st_mode & 07777 : newFileMode();
     ::fchmod(fd, mode);
-    auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name));
+    auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
     file->newFile_ = pattern;
     file->target_ = real;
     new_files::remember(pattern);
@@ -197,13 +200,14 @@ int TextFile::readCharSlow() {
 // A carriage return ends the line and takes a line feed right after it along. In a DOS file
 // a line feed on its own is part of the line, and so is a carriage return right after such
 // a line feed (DOS programs kept "LF CR" inside a line); in a Unix file it ends the line.
-// NUL bytes are dropped; the 255th character ends the line and the rest comes with the
-// next read.
+// NUL bytes are dropped, up to kMaxDroppedNuls in a line; the 255th character ends the
+// line and the rest comes with the next read.
 void TextFile::readLine(std::string& line) {
     line.clear();
     lookBack_ = false;
     if (atEnd()) throw ConsoleError(err::InputPastEnd, where("reading"));
     bool afterLoneLineFeed = false;
+    std::size_t droppedNuls = 0;
     while (line.size() < kMaxLine) {
         if (pos_ == end_ && !refill()) return;
         const unsigned char* run = buffer_ + pos_;
@@ -231,6 +235,8 @@ void TextFile::readLine(std::string& line) {
             if (pos_ == end_) refill();
             if (pos_ < end_ && buffer_[pos_] == kLineFeed) ++pos_;
             return;
+        } else if (++droppedNuls == kMaxDroppedNuls) {
+            throw ConsoleError(err::DeviceIOError, where("reading"));
         }
     }
 }

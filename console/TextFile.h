@@ -1,7 +1,9 @@
 // One open text file: an input file with its read position and one byte of look-back, or an
 // output file with its current column. Input comes in pieces of 256 KiB, which a regular
 // file reads ahead of the program; output is gathered into pieces of 1 MiB, which a
-// regular file writes behind it. The byte-by-byte and write paths are inline.
+// regular file writes behind it. A pipe, a FIFO or a device is opened without waiting for
+// its partner and used without blocking: where it has nothing to give or no room, the host
+// wait the file was opened with takes over. The byte-by-byte and write paths are inline.
 #pragma once
 
 #include <sys/types.h>
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/HostWait.h"
 #include "console/LineEnds.h"
 #include "console/ReadAhead.h"
 #include "console/WriteBehind.h"
@@ -36,24 +39,33 @@ class TextFile {
     static constexpr std::size_t kPieceSize = 1 << 20;
     static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
     static constexpr std::size_t kMaxLine = 255;
+    // A line that has dropped this many NUL bytes is no text: the device sends nothing but
+    // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
+    static constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
 
-    // `number` and `name` only name the file in the reports of its failures.
+    // `number` and `name` only name the file in the reports of its failures. A FIFO with no
+    // writer opens as an empty input.
     static std::unique_ptr<TextFile> openInput(const std::filesystem::path& path, int number,
-                                               std::string_view name);
+                                               std::string_view name,
+                                               HostWait& wait = plainHostWait());
     // Opens (creating when missing) without emptying, so that the caller can look at the
-    // identity first; empty() then truncates it.
+    // identity first; empty() then truncates it. A FIFO with no reader is a device that is
+    // not there (68).
     static std::unique_ptr<TextFile> openOutput(const std::filesystem::path& path, int number,
-                                                std::string_view name);
+                                                std::string_view name,
+                                                HostWait& wait = plainHostWait());
     // A descriptor the caller already has (a copy of standard input or output), as it is:
     // output is written from where the descriptor stands, nothing is emptied.
-    static std::unique_ptr<TextFile> adopt(int fd, Mode mode, int number, std::string_view name);
+    static std::unique_ptr<TextFile> adopt(int fd, Mode mode, int number, std::string_view name,
+                                           HostWait& wait = plainHostWait());
     // Output that takes the place of the host file `target` only once it is complete: the
     // bytes go to a new file beside it, which close() renames over the target after every
     // byte went out and was synced. Closed any other way (discard(), the destructor, or a
     // failure), the new file is removed and the target stays as it was. An existing
     // target's permission bits are kept; a link is followed to the file it names.
     static std::unique_ptr<TextFile> openReplacing(const std::filesystem::path& target, int number,
-                                                   std::string_view name);
+                                                   std::string_view name,
+                                                   HostWait& wait = plainHostWait());
     // A file still open is closed as close() would, failures unreported.
     ~TextFile();
     TextFile(const TextFile&) = delete;
@@ -130,7 +142,7 @@ class TextFile {
     void discard();
 
   private:
-    TextFile(int fd, Mode mode, int number, std::string_view name);
+    TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait);
     bool refill();
     int readCharSlow();
     void writeSlow(std::string_view text);

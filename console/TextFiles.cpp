@@ -22,7 +22,7 @@ std::string fileText(int number) {
 
 }  // namespace
 
-TextFiles::TextFiles(const DriveSet& drives) : drives_(drives) {}
+TextFiles::TextFiles(const DriveSet& drives, HostWait& wait) : drives_(drives), wait_(wait) {}
 
 TextFiles::~TextFiles() = default;
 
@@ -52,7 +52,7 @@ bool TextFiles::openElsewhere(const FileIdentity& identity, bool outputOnly) con
 void TextFiles::openInput(int number, std::string_view name) {
     checkFree(number, name);
     const auto path = drives_.hostPath(parseDriveName(name));
-    auto opened = TextFile::openInput(path, number, name);
+    auto opened = TextFile::openInput(path, number, name, wait_);
     if (openElsewhere(opened->identity(), true))
         throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
     open_[number] = std::move(opened);
@@ -75,7 +75,7 @@ void TextFiles::addOutput(int number, std::unique_ptr<TextFile> opened, std::str
 void TextFiles::openOutput(int number, std::string_view name, TextFile::Ending ending) {
     checkFree(number, name);
     const auto path = drives_.hostPath(parseDriveName(name));
-    auto opened = TextFile::openOutput(path, number, name);
+    auto opened = TextFile::openOutput(path, number, name, wait_);
     opened->setEnding(ending);
     addOutput(number, std::move(opened), name);
 }
@@ -97,8 +97,8 @@ void TextFiles::openHostInput(int number, const std::string& path) {
         path == kStandardStream ? std::string_view("standard input") : std::string_view(path);
     checkFree(number, name);
     auto opened = path == kStandardStream ? TextFile::adopt(copyOf(STDIN_FILENO, name),
-                                                            TextFile::Mode::Input, number, name)
-                                          : TextFile::openInput(path, number, name);
+                                                            TextFile::Mode::Input, number, name, wait_)
+                                          : TextFile::openInput(path, number, name, wait_);
     if (openElsewhere(opened->identity(), true))
         throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
     open_[number] = std::move(opened);
@@ -113,13 +113,14 @@ void TextFiles::openHostOutput(int number, const std::string& path, TextFile::En
     std::unique_ptr<TextFile> opened;
     struct stat info {};
     if (path == kStandardStream) {
-        opened = TextFile::adopt(copyOf(STDOUT_FILENO, name), TextFile::Mode::Output, number, name);
+        opened = TextFile::adopt(copyOf(STDOUT_FILENO, name), TextFile::Mode::Output, number, name,
+                                 wait_);
     } else if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         raiseHostError(EISDIR, HostAction::OpenOutput, "opening " + std::string(name));
     } else if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        opened = TextFile::openOutput(path, number, name);
+        opened = TextFile::openOutput(path, number, name, wait_);
     } else {
-        opened = TextFile::openReplacing(path, number, name);
+        opened = TextFile::openReplacing(path, number, name, wait_);
         // The new file is not the target yet: the target must not be a file being read.
         if (::stat(path.c_str(), &info) == 0 && openElsewhere({info.st_dev, info.st_ino}, false))
             throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));

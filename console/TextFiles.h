@@ -24,7 +24,8 @@ class TextFiles {
   public:
     static constexpr int kMaxFileNumber = 15;
 
-    explicit TextFiles(const DriveSet& drives);
+    // Every file waits on the host with `wait` (see TextFile).
+    explicit TextFiles(const DriveSet& drives, HostWait& wait = plainHostWait());
     ~TextFiles();
     TextFiles(const TextFiles&) = delete;
     TextFiles& operator=(const TextFiles&) = delete;
@@ -86,6 +87,7 @@ class TextFiles {
     bool openElsewhere(const FileIdentity& identity, bool outputOnly) const;
 
     const DriveSet& drives_;
+    HostWait& wait_;
     std::array<std::unique_ptr<TextFile>, kMaxFileNumber + 1> open_;
 };
 

@@ -3,6 +3,7 @@
 #include "console/WriteBehind.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,15 +13,19 @@
 
 namespace console {
 
-namespace {
+WriteBehind::WriteBehind(int fd, bool background, bool writeBack, HostWait& wait)
+    : fd_(fd), background_(background), writeBack_(writeBack), wait_(wait) {}
 
-// Writes everything; the errno of a failure, or 0.
-int writeAll(int fd, const char* data, std::size_t size) {
+// Writes everything; the errno of a failure, or 0. Only a pipe or a device, written on the
+// caller's thread, can have no room; a regular file always takes what it can.
+int WriteBehind::writeAll(const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
+        const ssize_t written = ::write(fd_, data, size);
         if (written < 0) {
             if (errno == EINTR) continue;
-            return errno;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+            if (!wait_.untilReady(fd_, POLLOUT, HostWait::Transfer::Writing)) return ETIMEDOUT;
+            continue;
         }
         if (written == 0) return ENOSPC;
         data += written;
@@ -29,10 +34,15 @@ int writeAll(int fd, const char* data, std::size_t size) {
     return 0;
 }
 
-}  // namespace
-
-WriteBehind::WriteBehind(int fd, bool background, bool writeBack)
-    : fd_(fd), background_(background), writeBack_(writeBack) {}
+// The caller waits for the writer thread with the host wait, the lock left free meanwhile.
+void WriteBehind::waitUntil(const std::function<bool()>& done) {
+    wait_.untilDone(
+        [&](std::chrono::milliseconds slice) {
+            std::unique_lock lock(mutex_);
+            return room_.wait_for(lock, slice, done);
+        },
+        HostWait::Transfer::Writing);
+}
 
 WriteBehind::~WriteBehind() {
     if (!writer_.joinable()) return;
@@ -67,7 +77,12 @@ int WriteBehind::write(std::string& piece) {
         ++pieces_;
         return error_;
     }
-    room_.wait(lock, [this] { return !free_.empty(); });
+    const auto written = [this] { return !free_.empty(); };
+    if (!written()) {
+        lock.unlock();
+        waitUntil(written);
+        lock.lock();
+    }
     piece = std::move(free_.front());
     free_.pop_front();
     piece.clear();
@@ -75,10 +90,7 @@ int WriteBehind::write(std::string& piece) {
 }
 
 int WriteBehind::finish(std::string& last) {
-    if (writer_.joinable()) {
-        std::unique_lock lock(mutex_);
-        room_.wait(lock, [this] { return queue_.empty() && !writing_; });
-    }
+    if (writer_.joinable()) waitUntil([this] { return queue_.empty() && !writing_; });
     if (error_ == 0 && !last.empty()) error_ = writeOut(last);
     last.clear();
     return error_;
@@ -111,7 +123,7 @@ void WriteBehind::run() {
 // Starting the write-back never waits for it and never fails the file.
 int WriteBehind::writeOut(const std::string& piece) {
     constexpr long long kWriteBackStep = 8 << 20;
-    if (const int error = writeAll(fd_, piece.data(), piece.size())) return error;
+    if (const int error = writeAll(piece.data(), piece.size())) return error;
     written_ += static_cast<long long>(piece.size());
     if (writeBack_ && written_ - writtenBack_ >= kWriteBackStep) {
 #if defined(SYNC_FILE_RANGE_WRITE)

@@ -1,7 +1,7 @@
 // Writing a file's pieces on a thread of its own, so that the program fills the next piece
 // while the host copies the last one towards the disk. The program itself stays on its one
 // thread: it only hands whole pieces over, and hears of a failure at its next hand-over or
-// at the end.
+// at the end. Whenever it would have to wait, the host wait it was given takes over.
 #pragma once
 
 #include <condition_variable>
@@ -10,6 +10,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "console/HostWait.h"
 
 namespace console {
 
@@ -21,10 +23,12 @@ class WriteBehind {
     static constexpr int kPieces = 3;
 
     // With `background` false every piece is written at once on the caller's thread (for
-    // devices and pipes, whose writes may wait on someone). With it, the writer thread
-    // starts with the first piece handed over, so a small file never needs one. With
-    // `writeBack` the write-back to the disk is started every few megabytes.
-    WriteBehind(int fd, bool background, bool writeBack);
+    // devices and pipes, whose writes may wait on someone: their descriptor does not block,
+    // and a write that finds no room waits with `wait`; a wait that gives up is ETIMEDOUT).
+    // With it, the writer thread starts with the first piece handed over, so a small file
+    // never needs one. With `writeBack` the write-back to the disk is started every few
+    // megabytes.
+    WriteBehind(int fd, bool background, bool writeBack, HostWait& wait = plainHostWait());
     // Waits for what was handed over; a failure is not reported any more.
     ~WriteBehind();
     WriteBehind(const WriteBehind&) = delete;
@@ -47,10 +51,13 @@ class WriteBehind {
     void startWriter();
     void run();
     int writeOut(const std::string& piece);
+    int writeAll(const char* data, std::size_t size);
+    void waitUntil(const std::function<bool()>& done);
 
     const int fd_;
     const bool background_;
     const bool writeBack_;
+    HostWait& wait_;
     long long written_ = 0;      // bytes written, by whichever thread writes
     long long writtenBack_ = 0;  // of those, the ones whose write-back has been started
 

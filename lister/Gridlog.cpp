@@ -42,6 +42,9 @@ void endRunOnEsc(console::Console& con) {
 }
 
 void openListing(console::Console& con, GridlogState& state) {
+    // From here on Esc ends the run also while the listing or the printer keeps the program
+    // waiting: a poll that cannot come would otherwise never hear it.
+    con.setBreakKey(console::key::Esc);
     con.closeAll();
     con.openInput(kListingFile, state.listingName);
 }

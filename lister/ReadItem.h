@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "console/ConsoleError.h"
 #include "lister/ByteSource.h"
 
 namespace lister {
 
 inline constexpr std::size_t kMaxItemLength = 255;
+// An item that has dropped this many NUL bytes is no text: the listing is a device that
+// sends nothing but NULs (a link to /dev/zero), and reading fails as a device error.
+inline constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
 
 namespace item_bytes {
 
@@ -64,6 +68,7 @@ void readPlain(Source& source, std::string& item, int ch, std::string_view taken
     copyBytes(text, taken);  // ordinary bytes already taken
     std::size_t length = taken.size();
     bool afterDroppedLineFeed = false;
+    std::size_t droppedNuls = 0;
     for (;; ch = source.take()) {
         if (isOrdinaryItemByte(ch)) {
             afterDroppedLineFeed = false;
@@ -87,6 +92,8 @@ void readPlain(Source& source, std::string& item, int ch, std::string_view taken
             break;
         } else {
             afterDroppedLineFeed = ch == '\n';
+            if (ch == '\0' && ++droppedNuls == kMaxDroppedNuls)
+                throw console::ConsoleError(console::err::DeviceIOError, "reading the listing");
             if (ch == '\n' || ch == '\0') continue;
         }
         text[length++] = static_cast<char>(ch);

@@ -1,8 +1,10 @@
 // Showing the progress text on standard error.
 #include "console/cli/HeadlessBackend.h"
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace console {
@@ -10,6 +12,7 @@ namespace console {
 namespace {
 
 constexpr auto kShowEvery = std::chrono::milliseconds(100);
+constexpr int kChangesPerClockRead = 64;
 
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -28,9 +31,20 @@ void HeadlessBackend::waitForKey(const Screen&) {
     throw std::logic_error("a run without the screens waited for a key");
 }
 
+// The clock is read on every 64th change only: a conversion changes its screen once a
+// record, far more often than anybody can read the progress.
 void HeadlessBackend::screenChanged(const Screen& screen) {
-    if (fd_ < 0 || std::chrono::steady_clock::now() - lastShown_ < kShowEvery) return;
+    if (fd_ < 0 || --changesUntilClock_ > 0) return;
+    changesUntilClock_ = kChangesPerClockRead;
+    if (std::chrono::steady_clock::now() - lastShown_ < kShowEvery) return;
     show(progressText(screen));
+}
+
+bool HeadlessBackend::waitForHost(const Screen& screen, int fd, short events, int timeoutMs) {
+    if (fd_ >= 0) show(progressText(screen));
+    pollfd waiting{fd, events, 0};
+    const int count = ::poll(&waiting, fd >= 0 ? 1 : 0, timeoutMs);
+    return count > 0 || (count < 0 && errno != EINTR);
 }
 
 std::string HeadlessBackend::progressText(const Screen& screen) const {

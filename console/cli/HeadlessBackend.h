@@ -26,8 +26,10 @@ class HeadlessBackend : public Backend {
     void waitForKey(const Screen& screen) override;
     void beep() override {}
     void screenChanged(const Screen& screen) override;
-    int callsPerCheck() const override { return 64; }
     void present(const Screen& screen) override { show(progressText(screen)); }
+    // A run without the screens waits on the host with nothing to show but its progress.
+    bool waitForHost(const Screen& screen, int fd, short events, int timeoutMs) override;
+    bool keyWaiting(int) override { return false; }
     bool enterGraphics() override { return true; }
     void finish(const Screen&, bool, const std::string&) override { clearProgress(); }
 
@@ -40,6 +42,7 @@ class HeadlessBackend : public Backend {
 
     ProgressPlace place_;
     int fd_;
+    int changesUntilClock_ = 1;
     std::chrono::steady_clock::time_point lastShown_{};
     std::string shown_;
 };

@@ -26,6 +26,9 @@ int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ProgressPlace
     std::string report;
     int status = 0;
     try {
+        // Nobody can press a key here, but the caller can stop the run: a slow pipe or
+        // device is waited for as long as it takes.
+        setup.waitLimits.stall.reset();
         Console con(backend, std::move(setup));
         report = body(con);
     } catch (const EndOfRun& end) {

@@ -1,6 +1,12 @@
 // The in-memory backend used by every test of the programs.
 #include "console/memory/MemoryBackend.h"
 
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "console/KeyEvent.h"
 #include "console/memory/KeyScript.h"
 
 namespace console {
@@ -21,9 +27,20 @@ std::string MemoryBackend::pollKey() {
     return key;
 }
 
+bool MemoryBackend::waitForHost(const Screen&, int fd, short events, int timeoutMs) {
+    pollfd waiting{fd, events, 0};
+    const int count = poll(&waiting, fd >= 0 ? 1 : 0, timeoutMs);
+    return count > 0 || (count < 0 && errno != EINTR);
+}
+
+bool MemoryBackend::keyWaiting(int code) {
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [code](const std::string& key) { return keyEventFrom(key).code == code; });
+}
+
 void MemoryBackend::waitForKey(const Screen& screen) {
     see(screen);
-    if (keys_.empty()) throw KeysExhausted();
+    if (keys_.empty() && endSignal_ == 0) throw KeysExhausted();
 }
 
 void MemoryBackend::see(const Screen& screen) {

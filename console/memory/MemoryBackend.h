@@ -1,5 +1,6 @@
 // The in-memory backend: keys come from a script, the screen stays readable cell by cell
-// in the Console, and the bell, the showings and the end of the run are recorded.
+// in the Console, and the bell, the showings and the end of the run are recorded. Waits on
+// the host are real waits on the descriptor; a test can ask the run to end as a signal would.
 #pragma once
 
 #include <deque>
@@ -29,6 +30,10 @@ public:
     void beep() override { ++beeps_; }
     void screenChanged(const Screen&) override {}
     void present(const Screen& screen) override { see(screen); }
+    bool waitForHost(const Screen&, int fd, short events, int timeoutMs) override;
+    bool keyWaiting(int code) override;
+    int endSignal() const override { return endSignal_; }
+    void askToEnd(int signal) { endSignal_ = signal; }
     bool enterGraphics() override { return graphicsAvailable_; }
     void finish(const Screen& screen, bool clearDisplay, const std::string& report) override;
 
@@ -47,6 +52,7 @@ private:
     std::deque<std::string> keys_;
     bool graphicsAvailable_;
     int beeps_ = 0;
+    int endSignal_ = 0;
     bool finished_ = false;
     bool clearedAtEnd_ = false;
     std::string report_;

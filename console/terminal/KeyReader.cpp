@@ -1,12 +1,14 @@
 // Buffering of terminal bytes and the wait that tells a lone Esc from a key sequence.
 #include "console/terminal/KeyReader.h"
 
+#include "console/KeyEvent.h"
+
 namespace console {
 
-void KeyReader::add(std::string_view bytes, Clock::time_point now) {
+void KeyReader::add(std::string_view bytes, Clock::time_point arrived) {
     if (bytes.empty()) return;
     bytes_.append(bytes);
-    lastAdded_ = now;
+    lastAdded_ = arrived;
 }
 
 DecodedKey KeyReader::front(Clock::time_point now) {
@@ -30,6 +32,22 @@ std::optional<std::string> KeyReader::take(Clock::time_point now) {
 bool KeyReader::ready(Clock::time_point now) {
     if (held_) return false;
     return front(now).kind == DecodedKey::Kind::Key;
+}
+
+int KeyReader::millisecondsToSettle(Clock::time_point now) const {
+    if (bytes_.empty() || now - lastAdded_ >= kSequenceWait) return -1;
+    return millisecondsToWait(now);
+}
+
+bool KeyReader::holds(int code, Clock::time_point now) const {
+    const bool moreMayFollow = now - lastAdded_ < kSequenceWait;
+    for (std::string_view rest = bytes_; !rest.empty();) {
+        const DecodedKey key = decodeKey(rest, moreMayFollow, utf8_);
+        if (key.kind == DecodedKey::Kind::Incomplete || key.length == 0) return false;
+        if (key.kind == DecodedKey::Kind::Key && keyEventFrom(key.raw).code == code) return true;
+        rest.remove_prefix(key.length);
+    }
+    return false;
 }
 
 int KeyReader::millisecondsToWait(Clock::time_point now) const {

@@ -29,11 +29,9 @@ namespace {
 
 // The screen is drawn at most this often while it changes (about 30 times a second).
 constexpr std::int64_t kFrameMs = 33;
-// When no bytes wait, the terminal is asked for new ones at most this often.
-constexpr std::int64_t kInputCheckMs = 2;
-// Programs tell of changes and poll millions of times a run; the clock is read on every
-// 32nd call only, which at any real rate of calls is still far more often than needed.
-constexpr int kCallsPerClockRead = 32;
+// While the program runs, the console is asked to call at least this often, so that a
+// change of the screen is drawn, and a key read, soon after it happens.
+constexpr std::chrono::milliseconds kLookEvery{10};
 
 // A clock cheap enough to read on every change of the screen.
 std::int64_t coarseMs() {
@@ -117,6 +115,8 @@ TerminalBackend::TerminalBackend() : utf8_(useLocale()), keys_(utf8_) {
     colours_.start();
     erase();
     followWindowSize();
+    watch_ = std::make_unique<TerminalWatch>(STDIN_FILENO, attention_, attention::kLook);
+    setSignalAttentionFlag(&attention_, attention::kLook);
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -126,6 +126,8 @@ TerminalBackend::~TerminalBackend() {
 void TerminalBackend::leave() {
     if (!active_) return;
     active_ = false;
+    setSignalAttentionFlag(nullptr, 0);
+    watch_.reset();
     showCursor(true);
     endwin();
     if (clearWhenLeaving_) clearTerminal();
@@ -138,56 +140,106 @@ void TerminalBackend::leave() {
 
 // --- keys -----------------------------------------------------------------------------
 
+// The console has just called screenChanged(), which read what the terminal sent.
 std::string TerminalBackend::pollKey() {
-    if (keys_.empty()) {
-        const std::int64_t now = coarseMs();
-        if (now - lastInputCheckMs_ < kInputCheckMs && now >= lastInputCheckMs_) return {};
-        lastInputCheckMs_ = now;
-    }
-    readWaiting();
     if (keys_.empty()) return {};
-    return keys_.take(KeyReader::Clock::now()).value_or(std::string());
+    std::string key = keys_.take(KeyReader::Clock::now()).value_or(std::string());
+    flagKeys();
+    return key;
+}
+
+void TerminalBackend::flagKeys() {
+    if (keys_.ready(KeyReader::Clock::now())) {
+        attention_.fetch_or(attention::kKeys, std::memory_order_relaxed);
+    } else {
+        attention_.fetch_and(~attention::kKeys, std::memory_order_relaxed);
+    }
 }
 
 // A key typed ahead is taken without showing the screen first: the program does not wait,
 // and the screen is shown as it is whenever it does (and at the bounded rate meanwhile).
 void TerminalBackend::waitForKey(const Screen& screen) {
     readWaiting();
-    if (keys_.ready(KeyReader::Clock::now())) return;
+    if (keys_.ready(KeyReader::Clock::now())) {
+        flagKeys();
+        return;
+    }
     present(screen);
     for (;;) {
         readWaiting();
-        if (keys_.ready(KeyReader::Clock::now())) return;
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {resizeSignalFd(), POLLIN, 0}};
-        const int count = resizeSignalFd() >= 0 ? 2 : 1;
+        if (keys_.ready(KeyReader::Clock::now())) {
+            flagKeys();
+            return;
+        }
+        if (requestedEndSignal() != 0) return;
+        pollfd fds[2] = {{inputGone_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
         const int timeout = keys_.millisecondsToWait(KeyReader::Clock::now());
-        if (poll(fds, count, timeout) < 0 && errno != EINTR) terminalGone();
+        if (poll(fds, 2, timeout) < 0 && errno != EINTR) terminalGone();
         if (takeResizeSignal()) {
             followWindowSize();
             draw(screen);
         }
+        drainSignalWakes();
     }
 }
 
+// One round of a wait on the host, with the terminal's bytes and the signals heard too.
+bool TerminalBackend::waitForHost(const Screen& screen, int fd, short events, int timeoutMs) {
+    int timeout = timeoutMs;
+    const auto shorten = [&timeout](int ms) {
+        if (ms >= 0 && (timeout < 0 || ms < timeout)) timeout = ms;
+    };
+    shorten(drawWhenDue(screen));
+    shorten(keys_.millisecondsToSettle(KeyReader::Clock::now()));
+    pollfd fds[3] = {
+        {fd, events, 0}, {inputGone_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
+    if (poll(fds, 3, timeout) < 0) return false;  // a signal: the caller looks again
+    if (fds[1].revents != 0) readAvailable();
+    if (takeResizeSignal()) {
+        followWindowSize();
+        draw(screen);
+    }
+    drainSignalWakes();
+    flagKeys();
+    if (requestedEndSignal() != 0) attention_.fetch_or(attention::kLook, std::memory_order_relaxed);
+    return fd >= 0 && fds[0].revents != 0;
+}
+
+bool TerminalBackend::keyWaiting(int code) {
+    return keys_.holds(code, KeyReader::Clock::now());
+}
+
+int TerminalBackend::endSignal() const {
+    return requestedEndSignal();
+}
+
 void TerminalBackend::readWaiting() {
+    if (inputGone_) return;
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     if (poll(&fd, 1, 0) > 0) readAvailable();
 }
 
+// The bytes count from when the watch saw them arrive, if it did: a lone Esc is the Esc key
+// 25 ms after it was typed, however late the program came to read it.
 void TerminalBackend::readAvailable() {
     char bytes[512];
     const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
     if (n > 0) {
-        keys_.add(std::string_view(bytes, static_cast<std::size_t>(n)), KeyReader::Clock::now());
+        const auto now = KeyReader::Clock::now();
+        const auto arrived = watch_ ? watch_->takeArrival(lastRead_) : std::nullopt;
+        lastRead_ = now;
+        keys_.add(std::string_view(bytes, static_cast<std::size_t>(n)),
+                  std::min(arrived.value_or(now), now));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
         terminalGone();
     }
 }
 
-// The terminal hung up: end as a hang-up ends a program, with the terminal restored.
+// The terminal hung up: the run ends as a hang-up ends it, at the console's next look.
 void TerminalBackend::terminalGone() {
+    if (inputGone_) return;
+    inputGone_ = true;
     std::raise(SIGHUP);
-    std::_Exit(128 + SIGHUP);
 }
 
 void TerminalBackend::beep() {
@@ -196,20 +248,44 @@ void TerminalBackend::beep() {
 
 // --- drawing ----------------------------------------------------------------------------
 
-int TerminalBackend::callsPerCheck() const {
-    return kCallsPerClockRead;
-}
-
+// The console calls when the flag is up: the terminal's bytes are read, the screen drawn
+// when it is due, and the watch armed for the next call.
 void TerminalBackend::screenChanged(const Screen& screen) {
+    attention_.fetch_and(~attention::kLook, std::memory_order_relaxed);
+    readWaiting();
     if (takeResizeSignal()) {
         followWindowSize();
         draw(screen);
+    } else {
+        drawWhenDue(screen);
+    }
+    askForNextCall();
+}
+
+void TerminalBackend::askForNextCall() {
+    if (requestedEndSignal() != 0) {
+        attention_.fetch_or(attention::kLook, std::memory_order_relaxed);
         return;
     }
-    if (screen.version() == drawnVersion_ && screen.cursor() == drawnCursor_) return;
+    flagKeys();
+    const auto now = KeyReader::Clock::now();
+    auto next = now + kLookEvery;
+    if (const int settle = keys_.millisecondsToSettle(now); settle >= 0)
+        next = std::min(next, now + std::chrono::milliseconds(settle));
+    if (watch_) watch_->arm(next);
+}
+
+bool TerminalBackend::screenPending(const Screen& screen) const {
+    return screen.version() != drawnVersion_ || !(screen.cursor() == drawnCursor_);
+}
+
+int TerminalBackend::drawWhenDue(const Screen& screen) {
+    if (!screenPending(screen)) return -1;
     const std::int64_t now = coarseMs();
-    if (now - lastDrawMs_ < kFrameMs && now >= lastDrawMs_) return;
+    if (now - lastDrawMs_ < kFrameMs && now >= lastDrawMs_)
+        return static_cast<int>(kFrameMs - (now - lastDrawMs_));
     draw(screen);
+    return -1;
 }
 
 void TerminalBackend::present(const Screen& screen) {

@@ -5,12 +5,15 @@
 
 #include <termios.h>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "console/Backend.h"
 #include "console/terminal/KeyReader.h"
 #include "console/terminal/TerminalColours.h"
+#include "console/terminal/TerminalWatch.h"
 
 struct screen;  // curses' own terminal record
 
@@ -29,9 +32,13 @@ class TerminalBackend : public Backend {
     void beep() override;
     void screenChanged(const Screen& screen) override;
     // Asking the terminal or the clock costs a system call; programs poll far more often
-    // than anybody types, and change the screen far more often than it can be drawn.
-    int callsPerCheck() const override;
+    // than anybody types, and change the screen far more often than it can be drawn. The
+    // watch thread raises these flags when the console should call.
+    const AttentionFlags* attentionFlags() const override { return &attention_; }
     void present(const Screen& screen) override;
+    bool waitForHost(const Screen& screen, int fd, short events, int timeoutMs) override;
+    bool keyWaiting(int code) override;
+    int endSignal() const override;
     bool enterGraphics() override;
     void finish(const Screen& screen, bool clearDisplay, const std::string& report) override;
 
@@ -50,7 +57,16 @@ class TerminalBackend : public Backend {
     // Reads what the terminal has sent, without waiting.
     void readWaiting();
     void readAvailable();
-    [[noreturn]] void terminalGone();
+    bool screenPending(const Screen& screen) const;
+    // Draws a change once the frame time since the last drawing has passed; otherwise the
+    // milliseconds until it will have (-1 with nothing to draw).
+    int drawWhenDue(const Screen& screen);
+    // When the console should call next: at once with an end asked, at its next poll with a
+    // key waiting, else at the next look the watch is armed for.
+    void askForNextCall();
+    // Raises or lowers kKeys as a whole key waits or not.
+    void flagKeys();
+    void terminalGone();
 
     ::screen* curses_ = nullptr;
     termios saved_{};
@@ -64,11 +80,14 @@ class TerminalBackend : public Backend {
     Screen drawn_;  // the screen as last drawn
     bool drawnValid_ = false;
     bool noticeShown_ = false;
+    bool inputGone_ = false;
     int cursorVisible_ = -1;
     unsigned long long drawnVersion_ = 0;
     ScreenPos drawnCursor_{};
     std::int64_t lastDrawMs_ = 0;
-    std::int64_t lastInputCheckMs_ = 0;
+    AttentionFlags attention_{attention::kLook};
+    std::unique_ptr<TerminalWatch> watch_;
+    KeyReader::Clock::time_point lastRead_{};
 };
 
 }  // namespace console

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "console/terminal/TerminalBackend.h"
+#include "console/terminal/TerminalSignals.h"
 
 namespace console {
 
@@ -31,8 +32,18 @@ int runOnTerminal(const std::function<void(Console&)>& program) {
         return 1;
     }
     try {
-        Console con(*backend);
-        return con.run([&] { program(con); });
+        int status = 0;
+        {
+            Console con(*backend);
+            status = con.run([&] { program(con); });
+        }
+        // A run that a signal ended (through the normal end of the run) ends the process
+        // as the signal would have, with the terminal restored.
+        if (requestedEndSignal() != 0) {
+            backend.reset();
+            endByRequestedSignal();
+        }
+        return status;
     } catch (const std::exception& e) {
         backend->leave();
         reportFault(e.what());

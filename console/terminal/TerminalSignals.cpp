@@ -1,4 +1,5 @@
-// Signal handlers that restore the terminal, and the self-pipe of the resize signal.
+// Signal handlers that restore the terminal or ask the run to end, and the self-pipe that
+// wakes the waits.
 #include "console/terminal/TerminalSignals.h"
 
 #include <fcntl.h>
@@ -21,8 +22,20 @@ std::size_t gLeaveLength = 0;
 termios gSaved{};
 volatile std::sig_atomic_t gArmed = 0;
 volatile std::sig_atomic_t gResized = 0;
-int gResizePipe[2] = {-1, -1};
+volatile std::sig_atomic_t gEndSignal = 0;
+std::atomic<unsigned>* gAttention = nullptr;
+unsigned gAttentionBit = 0;
+int gWakePipe[2] = {-1, -1};
 std::terminate_handler gPreviousTerminate = nullptr;
+
+static_assert(std::atomic<unsigned>::is_always_lock_free, "the handlers raise the flag");
+
+// The signals whose usual course is to end the process, which here ask the run to end.
+constexpr int kEndingSignals[] = {SIGTERM,   SIGHUP,  SIGINT,  SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,  SIGSTKFLT};
+// Faults of the program itself, and the signal users send for a core dump.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
+                                 SIGILL,  SIGTRAP, SIGSYS, SIGQUIT};
 
 void writeAll(int fd, const char* data, std::size_t length) {
     while (length > 0) {
@@ -33,22 +46,45 @@ void writeAll(int fd, const char* data, std::size_t length) {
     }
 }
 
-void onFatalSignal(int signal) {
+void endNow(int signal) {
     restoreTerminalNow();
     // Take the usual course (end, or end with a core dump) now that the terminal is back.
     std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
     std::raise(signal);
 }
 
-void onResize(int) {
+void wake() {
     const int saved = errno;
-    gResized = 1;
     const char byte = 1;
-    if (gResizePipe[1] >= 0) {
-        const ssize_t written = write(gResizePipe[1], &byte, 1);
+    if (gWakePipe[1] >= 0) {
+        const ssize_t written = write(gWakePipe[1], &byte, 1);
         (void)written;  // a full pipe already says enough
     }
+    if (gAttention) gAttention->fetch_or(gAttentionBit, std::memory_order_relaxed);
     errno = saved;
+}
+
+void onFatalSignal(int signal) {
+    endNow(signal);
+}
+
+// The first one asks; a second one means it.
+void onEndingSignal(int signal) {
+    if (gEndSignal != 0) {
+        endNow(gEndSignal);
+        return;
+    }
+    gEndSignal = signal;
+    wake();
+}
+
+void onResize(int) {
+    gResized = 1;
+    wake();
 }
 
 void onTerminate() {
@@ -75,14 +111,18 @@ void installTerminalSignals() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    if (pipe(gResizePipe) == 0) {
-        for (int fd : gResizePipe) {
+    if (pipe(gWakePipe) == 0) {
+        for (int fd : gWakePipe) {
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
     }
-    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    for (int signal : kEndingSignals)
+        handle(signal, onEndingSignal);
+    for (int signal : kFatalSignals)
         handle(signal, onFatalSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     handle(SIGWINCH, onResize);
     gPreviousTerminate = std::set_terminate(onTerminate);
     std::atexit(onExit);
@@ -106,17 +146,36 @@ void restoreTerminalNow() {
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
 }
 
-int resizeSignalFd() {
-    return gResizePipe[0];
+void setSignalAttentionFlag(std::atomic<unsigned>* flags, unsigned bit) {
+    gAttentionBit = bit;
+    gAttention = flags;
+}
+
+int signalWakeFd() {
+    return gWakePipe[0];
+}
+
+void drainSignalWakes() {
+    char drain[64];
+    while (gWakePipe[0] >= 0 && read(gWakePipe[0], drain, sizeof drain) > 0) {
+    }
 }
 
 bool takeResizeSignal() {
     if (!gResized) return false;
     gResized = 0;
-    char drain[64];
-    while (gResizePipe[0] >= 0 && read(gResizePipe[0], drain, sizeof drain) > 0) {
-    }
+    drainSignalWakes();
     return true;
+}
+
+int requestedEndSignal() {
+    return gEndSignal;
+}
+
+void endByRequestedSignal() {
+    const int signal = gEndSignal;
+    endNow(signal);
+    std::_Exit(128 + signal);
 }
 
 }  // namespace console

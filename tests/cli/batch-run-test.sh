@@ -103,7 +103,7 @@ expect_failure 2 "unexpected argument 'c'" "$gridlog" a b c
 for row in $(seq 200); do printf 'A%d: a cell text long enough to fill the pages\r\n' "$row"; done >long.prn
 printf 'older pages\r\n' >pages.out
 err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn pages.out 2>&1); status=$?
-[ $status -eq 1 ] && [ "$err" = "gridlog: pages.out: cannot be written" ] ||
+[ $status -eq 1 ] && [ "$err" = "gridlog: pages.out: no room left on the disk" ] ||
   fail "a printer file that fills up exited $status: '$err'"
 [ "$(cat pages.out)" = $'older pages\r' ] || fail "a failed run left $(wc -c <pages.out) bytes in the printer file"
 err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn new.out 2>&1)

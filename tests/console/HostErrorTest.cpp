@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/ConsoleError.h"
+#include "console/FileSink.h"
 #include "console/HostError.h"
 #include "console/TextFile.h"
 #include "console/TextFiles.h"
@@ -56,6 +57,11 @@ const ErrnoCase kErrnoCases[] = {
     {EMFILE, HostAction::OpenInput, err::TooManyFiles},
     {ENFILE, HostAction::OpenOutput, err::TooManyFiles},
     {ENXIO, HostAction::OpenOutput, err::DeviceUnavailable},
+    {EPIPE, HostAction::Write, err::DeviceFault},  // the reader of a pipe went away
+    {EPIPE, HostAction::Close, err::DeviceFault},
+    {EFBIG, HostAction::Close, err::DiskFull},          // the file-size limit
+    {ETIMEDOUT, HostAction::Read, err::DeviceTimeout},  // a pipe or device that stalled
+    {ETIMEDOUT, HostAction::Write, err::DeviceTimeout},
     {EBUSY, HostAction::Write, err::DeviceIOError},  // anything else
 };
 
@@ -152,6 +158,119 @@ TEST_F(FullDisk, TheOtherFilesAreClosedWhenOneFails) {
     EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), err::DiskFull);
     EXPECT_EQ(t.dir.read("A/OK.PRN"), "KEPT\r\n\x1A");
     EXPECT_FALSE(t.con.files().isOpen(3));
+}
+
+// Pipes and FIFOs whose partner is missing or gone, and the file-size limit, on an output
+// file and on the printer. Broken pipes and the limit are signals the programs ignore, so
+// that the write fails and is reported.
+class PipesAndLimits : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        oldPipe_ = std::signal(SIGPIPE, SIG_IGN);
+        oldSize_ = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit_), 0);
+        t.dir.mkdir("A");
+    }
+    void TearDown() override {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGPIPE, oldPipe_);
+        std::signal(SIGXFSZ, oldSize_);
+    }
+    std::filesystem::path fifo(const std::string& name) {
+        const auto path = t.dir.path() / name;
+        EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+        return path;
+    }
+    // A reader that opens the FIFO and goes away once the writer has opened it too.
+    struct GoneReader {
+        explicit GoneReader(const std::filesystem::path& path)
+            : fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK)) {}
+        void leave() { ::close(fd); }
+        int fd;
+    };
+    void limitFileSize(rlim_t bytes) {
+        struct rlimit small = limit_;
+        small.rlim_cur = bytes;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    static int codeOfPrinting(const std::filesystem::path& path,
+                              const std::function<void()>& after) {
+        FileSink sink(path);
+        return codeOf([&] {
+            sink.write("first bytes");
+            after();
+            sink.write(std::string(100000, 'x'));
+            sink.flush();
+        });
+    }
+
+    TestConsole t;
+    struct rlimit limit_ {};
+    void (*oldPipe_)(int) = nullptr;
+    void (*oldSize_)(int) = nullptr;
+};
+
+TEST_F(PipesAndLimits, EachFailureHasItsCode) {
+    const std::string line(3000, 'x');
+    struct Case {
+        const char* what;
+        std::function<int()> code;
+        ErrorCode expected;
+    };
+    const Case cases[] = {
+        {"an output FIFO that nobody reads",
+         [&] {
+             fifo("A/NOBODY.PRN");
+             return codeOf([&] { t.con.openOutput(2, "A:NOBODY.PRN"); });
+         },
+         err::DeviceUnavailable},
+        {"an output FIFO whose reader went away",
+         [&] {
+             GoneReader reader(fifo("A/GONE.PRN"));
+             t.con.openOutput(2, "A:GONE.PRN");
+             reader.leave();
+             t.con.writeItem(2, line, After::EndLine);
+             return codeOf([&] { t.con.closeAll(); });
+         },
+         err::DeviceFault},
+        {"an output file past the file-size limit",
+         [&] {
+             limitFileSize(1000);
+             t.con.openOutput(2, "A:BIG.PRN");
+             t.con.writeItem(2, line, After::EndLine);
+             return codeOf([&] { t.con.closeAll(); });
+         },
+         err::DiskFull},
+        {"a printer FIFO that nobody reads",
+         [&] { return codeOfPrinting(fifo("nobody.out"), [] {}); }, err::DeviceTimeout},
+        {"a printer FIFO whose reader went away",
+         [&] {
+             GoneReader reader(fifo("gone.out"));
+             return codeOfPrinting(t.dir.path() / "gone.out", [&] { reader.leave(); });
+         },
+         err::DeviceFault},
+        {"the printer file past the file-size limit",
+         [&] {
+             limitFileSize(1000);
+             return codeOfPrinting(t.dir.path() / "lpt1.out", [] {});
+         },
+         err::OutOfPaper},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.code(), c.expected);
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        t.con.files().closeAll();
+    }
+}
+
+// A FIFO that nobody writes opens at once (an open that waited for a writer would never
+// end) and is an empty input.
+TEST_F(PipesAndLimits, AnInputFifoThatNobodyWritesIsEmpty) {
+    fifo("A/EMPTY.TXT");
+    t.con.openInput(1, "A:EMPTY.TXT");
+    EXPECT_TRUE(t.con.atEnd(1));
+    t.con.closeAll();
 }
 
 // A start directory deeper than the host's path limit: every drive name is one the host

@@ -13,6 +13,7 @@
 #include "tests/support/TestConsole.h"
 
 using namespace console;
+using testing_support::codeOf;
 using testing_support::TestConsole;
 
 namespace {
@@ -108,6 +109,22 @@ TEST(LineReading, UnixAndMixedFiles) {
         TestConsole t;
         EXPECT_EQ(readAllLines(t, c.bytes), c.lines);
     }
+}
+
+// Dropped NULs are counted line by line: a line that has dropped 64 KiB of them is not
+// text but a device sending nothing else (a link to /dev/zero), and reading fails there.
+TEST(LineReading, ALineOfEndlessNulsIsADeviceError) {
+    const std::string nuls(TextFile::kMaxDroppedNuls - 1, '\0');
+    const Lines justUnder = {"AB", "C"};
+    {
+        TestConsole t;
+        EXPECT_EQ(readAllLines(t, nuls + "AB\r\n" + nuls + "C"), justUnder);
+    }
+    TestConsole t;
+    t.dir.write("A/IN.TXT", "OK\r\n" + nuls + std::string(2, '\0') + "AB\r\n");
+    t.con.openInput(1, "A:IN.TXT");
+    EXPECT_EQ(t.con.readLine(1), "OK");
+    EXPECT_EQ(codeOf([&] { t.con.readLine(1); }), err::DeviceIOError);
 }
 
 TEST(LineReading, ReadingAtTheEndRaises62) {

@@ -203,6 +203,23 @@ TEST(TerminalKeyReader, HeldKeysWaitInOrderUntilReleased) {
     EXPECT_EQ(reader.take(later), "\x1b");
 }
 
+// The console asks whether the break key waits while it is blocked: the keys before it
+// stay, and a lone Esc is the key only once its wait is over.
+TEST(TerminalKeyReader, FindsAKeyBehindOthersWithoutTakingThem) {
+    using Clock = KeyReader::Clock;
+    const Clock::time_point t0{};
+    KeyReader reader(true);
+    reader.add("a\x1b[D\x1b", t0);
+    const auto early = t0 + std::chrono::milliseconds(5);
+    EXPECT_FALSE(reader.holds(key::Esc, early));
+    EXPECT_EQ(reader.millisecondsToSettle(early), 20);
+    EXPECT_TRUE(reader.holds(key::Left, early));
+    EXPECT_TRUE(reader.holds(key::Esc, t0 + KeyReader::kSequenceWait));
+    EXPECT_EQ(reader.millisecondsToSettle(t0 + KeyReader::kSequenceWait), -1);
+    EXPECT_EQ(reader.take(t0 + KeyReader::kSequenceWait), "a");
+    EXPECT_FALSE(reader.holds('a', t0 + KeyReader::kSequenceWait));
+}
+
 TEST(TerminalKeyReader, SkipsSequencesOfNoKeyBeforeAKey) {
     KeyReader reader(true);
     const KeyReader::Clock::time_point t0{};

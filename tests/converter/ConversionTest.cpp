@@ -1,5 +1,8 @@
 // The numbering question, the progress screen of the conversion and the report.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include "console/TextFile.h"
 #include "console/memory/MemoryBackend.h"
 #include "tests/converter/FruitDrives.h"
+#include "tests/support/Watchdog.h"
 
 using namespace testing_support;
 
@@ -199,6 +203,40 @@ TEST(Conversion, ALargeInputConvertsAsItsCopiesDo) {
     const std::string output = big.dir.read("B/FRUIT.PRN");
     EXPECT_EQ(output.size(), expected.size());
     EXPECT_TRUE(output == expected);
+}
+
+// The conversion reads no key, so nothing but a time limit could end a wait on an input
+// that stalls (a FIFO whose writer sends nothing): it ends in the error screen.
+TEST(Conversion, AStalledInputEndsInTheErrorScreen) {
+    // At the numbering question the input becomes such a FIFO.
+    struct StallingBackend : console::MemoryBackend {
+        using MemoryBackend::MemoryBackend;
+        ~StallingBackend() override {
+            if (writer >= 0) ::close(writer);
+        }
+        void screenChanged(const console::Screen& screen) override {
+            if (writer >= 0 || screen.rowText(12).find("NUMBERED") == std::string::npos) return;
+            const auto input = folder / "A/FRUIT.TXT";
+            std::filesystem::remove(input);
+            if (mkfifo(input.c_str(), 0600) == 0) writer = ::open(input.c_str(), O_RDWR);
+        }
+        std::filesystem::path folder;
+        int writer = -1;
+    };
+    testing_support::Watchdog watchdog(std::chrono::seconds(20));
+    TempDir dir;
+    writeFruitDrives(dir);
+    StallingBackend backend(kToFruitTemplate + fruitMarking() + "<Enter>n");
+    backend.folder = dir.path();
+    console::ConsoleSetup setup;
+    setup.startDirectory = dir.path();
+    setup.waitLimits.stall = std::chrono::milliseconds(300);
+    console::Console con(backend, setup);
+    EXPECT_THROW(con.run([&] { converter::runSliceup(con); }), console::KeysExhausted);
+    ASSERT_GE(backend.writer, 0);
+    EXPECT_EQ(con.screen().rowText(21),
+              "  (For reference, error 24 occurred in line 600 of the source program.)");
+    EXPECT_EQ(con.screen().rowText(23), "Press a key to continue...");
 }
 
 TEST(Conversion, AFullOutputDisk) {

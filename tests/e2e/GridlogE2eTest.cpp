@@ -2,45 +2,21 @@
 // it leaves in the printer file, byte for byte.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "GridlogPages.h"
 #include "TmuxSession.h"
 #include "lister/Gridlog.h"
 #include "tests/support/TestConsole.h"
 
 namespace {
 
+using testing_support::fileBytes;
 using testing_support::TempDir;
 using testing_support::TmuxSession;
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// Today on the host clock as the page headers show it: MM-DD-YYYY.
-std::string todayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-    return text;
-}
-
-// The expected pages hold the test date of the in-memory runs; the real run shows today.
-std::string withDate(std::string pages, const std::string& date) {
-    const std::string fixed = "Date: 03-14-1985";
-    for (auto at = pages.find(fixed); at != std::string::npos; at = pages.find(fixed, at + 1))
-        pages.replace(at, fixed.size(), "Date: " + date);
-    return pages;
-}
+using testing_support::todayText;
+using testing_support::withDate;
 
 TEST(GridlogE2e, TheDemoListingPrintedWithTheDefaultAnswers) {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";

@@ -188,13 +188,21 @@ TEST_F(TerminalBackendE2e, KeysWaitWhileTheWindowIsTooSmall) {
     EXPECT_NE(tmux_->capture().find("key 1: <E72>"), std::string::npos) << tmux_->capture();
 }
 
-TEST_F(TerminalBackendE2e, TerminationSignalRestoresTheTerminal) {
-    startProbe();
-    std::smatch pid;
-    const std::string screen = tmux_->capture();
-    ASSERT_TRUE(std::regex_search(screen, pid, std::regex("pid (\\d+) ready"))) << screen;
-    ASSERT_EQ(kill(std::stoi(pid[1]), SIGTERM), 0);
-    expectEnd("exit=143");  // ended by the signal, as the shell reports it
+// Every signal that ends a process ends the run with the terminal restored, and the
+// process then ends by that signal, as the shell reports it (128 + its number). (SIGINT
+// too, but a shell whose command was ended by it drops the rest of the command line.)
+TEST_F(TerminalBackendE2e, SignalsThatEndTheRunRestoreTheTerminal) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM}) {
+        SCOPED_TRACE(signal);
+        tmux_->run("clear");
+        ASSERT_TRUE(tmux_->waitForGone("exit=")) << tmux_->capture();
+        startProbe();
+        std::smatch pid;
+        const std::string screen = tmux_->capture();
+        ASSERT_TRUE(std::regex_search(screen, pid, std::regex("pid (\\d+) ready"))) << screen;
+        ASSERT_EQ(kill(std::stoi(pid[1]), signal), 0);
+        expectEnd("exit=" + std::to_string(128 + signal));
+    }
 }
 
 TEST_F(TerminalBackendE2e, CrashRestoresTheTerminal) {

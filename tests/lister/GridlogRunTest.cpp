@@ -1,10 +1,15 @@
 // Whole GRIDLOG runs on the in-memory console: the title and question screen, the progress
 // screen with its dots and status line, the breaks, Esc, the end of the listing and the
 // printed bytes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +21,7 @@
 #include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
 #include "tests/support/TestConsole.h"
+#include "tests/support/Watchdog.h"
 
 using testing_support::TestConsole;
 
@@ -374,6 +380,67 @@ TEST(GridlogRun, FailuresEndTheRunWithTheirReport) {
             << c.what << ": " << t.backend.report();
         EXPECT_EQ(t.printer.bytes(), "") << c.what;
     }
+}
+
+// A listing that keeps GRIDLOG waiting (a FIFO whose writer sends nothing) shows the
+// progress screen meanwhile, and Esc still ends the run: no poll could hear it.
+TEST(GridlogRun, EscEndsTheRunWhileTheListingKeepsItWaiting) {
+    testing_support::Watchdog watchdog(std::chrono::seconds(20));
+    GridlogRun t("A1: x\r\n", std::string(kDefaults) + "PIPE<Enter><Esc>", "OTHER.PRN");
+    const auto fifo = t.dir.path() / "B/PIPE.PRN";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR);  // there, but silent
+    EXPECT_EQ(t.run(), 0);
+    ::close(writer);
+    EXPECT_EQ(t.row(1), "Documentation of b:PIPE.prn");
+    EXPECT_EQ(t.row(25), "    Press [esc] to terminate run");
+    EXPECT_EQ(t.printer.bytes(), "");
+}
+
+// A signal that ends the run (SIGTERM) is heard between pages and items: the printer gets
+// every page already made and nothing of a page not finished.
+TEST(GridlogRun, ASignalEndsTheRunAtAPageBoundary) {
+    struct EndingBackend : console::MemoryBackend {
+        using MemoryBackend::MemoryBackend;
+        std::string pollKey() override {
+            if (++polls == endAtPoll) askToEnd(SIGTERM);
+            return MemoryBackend::pollKey();
+        }
+        int polls = 0;
+        int endAtPoll = 0;
+    };
+    const std::string listing = cellLines(100, 16);
+    const std::string keys = std::string(kDefaults) + "LIST<Enter>";
+    GridlogRun whole(listing, keys);
+    ASSERT_EQ(whole.run(), 0);
+    const std::string& pages = whole.printer.bytes();
+
+    std::set<std::size_t> endings;
+    // Polls 640 to 670 come around the three pages of the first batch (after the keys of
+    // the questions and the 641 items that fill it); the later ones in the second batch.
+    std::vector<int> polls;
+    for (int endAt = 640; endAt <= 670; ++endAt)
+        polls.push_back(endAt);
+    polls.insert(polls.end(), {1000, 1300, 1500});
+    for (const int endAt : polls) {
+        testing_support::TempDir dir;
+        dir.write("B/LIST.PRN", listing);
+        console::MemorySink printer;
+        EndingBackend backend(keys);
+        backend.endAtPoll = endAt;
+        console::ConsoleSetup setup;
+        setup.startDirectory = dir.path();
+        setup.date = [] { return console::Date{1985, 3, 14}; };
+        setup.printerSink = &printer;
+        console::Console con(backend, setup);
+        EXPECT_EQ(con.run([&] { lister::runGridlog(con); }), 128 + SIGTERM) << endAt;
+        const std::string& printed = printer.bytes();
+        ASSERT_LT(printed.size(), pages.size()) << endAt;
+        EXPECT_EQ(pages.compare(0, printed.size(), printed), 0) << endAt;
+        EXPECT_TRUE(printed.empty() || pages[printed.size()] == '\f') << endAt;
+        endings.insert(printed.size());
+    }
+    EXPECT_GE(endings.size(), 4u);  // no page, two or three pages, the second batch
 }
 
 TEST(GridlogRun, NoListingOnDriveBEndsTheRunBeforeTheNameIsAsked) {

@@ -139,6 +139,17 @@ TEST(ReadItem, RealFilesGiveTheItemsOfTheirCrLfTwins) {
     }
 }
 
+// A listing that sends nothing but NULs (a link to /dev/zero) would be read for ever: an
+// item that has dropped 64 KiB of them ends the run as a device error.
+TEST(ReadItem, AnItemOfEndlessNulsIsADeviceError) {
+    const std::string nuls(kMaxDroppedNuls - 1, '\0');
+    EXPECT_EQ(itemsOf(nuls + "A1:x\r\n" + nuls + "B1:y"),
+              (std::vector<std::string>{"A1:x", "B1:y"}));
+    EXPECT_EQ(testing_support::codeOf(
+                  [&] { itemsOf("A1:x\r\n" + nuls + std::string(1, '\0') + "B1:y"); }),
+              console::err::DeviceIOError);
+}
+
 TEST(ListingReader, AHeldItemComesNextAndOnlyOnce) {
     TextByteSource source("A1:x\r\nB1:y\r\n");
     ListingReader reader(source);

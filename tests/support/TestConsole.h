@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,6 +74,9 @@ struct TestConsole {
         s.startDirectory = dir.path();
         s.date = [] { return console::Date{1985, 3, 14}; };
         s.printerSink = &printer;
+        // A pipe or FIFO that stalls is given up soon: no test waits long for it.
+        s.waitLimits.stall = std::chrono::milliseconds(300);
+        s.waitLimits.ending = std::chrono::milliseconds(300);
         return s;
     }
     std::string row(int r) const { return con.screen().rowText(r); }
