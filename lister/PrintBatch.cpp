@@ -2,7 +2,11 @@
 // on into empty columns to their right and continue on further lines of the row.
 #include "lister/PrintBatch.h"
 
+#include <algorithm>
+#include <array>
+
 #include "console/NumberText.h"
+#include "lister/ContinuedText.h"
 #include "lister/LineBuffer.h"
 
 namespace lister {
@@ -41,6 +45,8 @@ class PagePrinter {
     const ListerSettings& settings_;
     console::Printer& out_;
     LineBuffer line_;
+    // Where the rest of each cell's text starts in it, by column, for the row being printed.
+    std::array<std::size_t, kLastColumn + 1> restFrom_{};
 };
 
 void PagePrinter::header(const std::string& date, int batchNumber, int slice,
@@ -100,14 +106,16 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
             ++span;
             continue;
         }
-        std::string& remaining = batch_.cellTexts[cell];
+        std::string& text = batch_.cellTexts[cell];
+        std::size_t& restFrom = restFrom_[k];
+        const std::string_view remaining = std::string_view(text).substr(restFrom);
         const std::size_t room = width * span;
         line_.put(settings_.cellWidth * j, remaining, room);
         if (remaining.size() <= room) {
             batch_.cellGrid[rowSlot][k] = 0;  // the cell is used up
         } else {
             // The part left over is marked as a continuation.
-            remaining.replace(0, room, "&  ");
+            restFrom = continueText(text, restFrom, room);
             continued = true;
         }
         span = 1;
@@ -117,6 +125,10 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
 }
 
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
+    // Every cell of the row starts with its whole text.
+    const int lastNamed = std::min(firstColumn + columns - 1, kLastColumn);
+    for (int k = std::max(firstColumn, 0); k <= lastNamed; ++k)
+        restFrom_[k] = 0;
     bool continued;
     do {
         continued = fillRowLine(rowSlot, firstColumn, columns);

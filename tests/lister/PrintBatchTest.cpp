@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/ByteSink.h"
 #include "console/Printer.h"
+#include "lister/ContinuedText.h"
 #include "lister/PrintBatch.h"
 
 using namespace lister;
@@ -172,6 +174,26 @@ TEST(PrintBatch, TextsRunOnIntoEmptyColumnsAndOntoFurtherLines) {
         PrintedPages out;
         out.print(batch);
         EXPECT_EQ(out.rowLines(), c.rows) << c.what;
+    }
+}
+
+// The rest of a text is kept in place inside it; it must read as the plain rule makes it:
+// "&", two blanks and what follows the printed characters, for every length printed.
+TEST(PrintBatch, AContinuedTextReadsAsTheMarkBeforeTheRest) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(std::uniform_int_distribution<std::size_t>(1, 255)(random), ' ');
+        for (char& ch : text)
+            ch = static_cast<char>(std::uniform_int_distribution<int>('!', '~')(random));
+        std::string plain = text;
+        std::size_t restFrom = 0;
+        // Lines of any room, as spans and cell widths give them, until the rest fits.
+        std::uniform_int_distribution<std::size_t> room(1, 40);
+        for (std::size_t printed = room(random); plain.size() > printed; printed = room(random)) {
+            plain.replace(0, printed, "&  ");
+            restFrom = continueText(text, restFrom, printed);
+            ASSERT_EQ(std::string_view(text).substr(restFrom), plain) << round;
+        }
     }
 }
 
