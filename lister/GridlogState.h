@@ -22,6 +22,8 @@ struct StatusLine {
     int rowSlot = -1;
     int widestColumn = -1;
     bool onScreen = false;  // false after the screen was drawn afresh
+    int countRow = 1;       // where the count's item was written
+    int countColumn = 1;
 };
 
 struct GridlogState {

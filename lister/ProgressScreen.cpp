@@ -78,13 +78,29 @@ void buildStatusPrefix(StatusLine& status, long page, int rowSlot, int widestCol
     status.widestColumn = widestColumn;
 }
 
+// The items one by one, as they wrap: when the line does not fit behind column 35, each item
+// that does not fit on the rest of its row starts the next. Notes where the count begins.
+void writeStatusItems(console::Console& con, StatusLine& status, long page, int rowSlot,
+                      int widestColumn, long cells) {
+    con.writeItem("Page..");
+    con.writeNumber(page);
+    con.writeItem(" Rows..");
+    con.writeNumber(rowSlot);
+    con.writeItem(" Cols..");
+    con.writeNumber(widestColumn);
+    con.writeItem(" cells..");
+    status.countRow = con.cursorRow();
+    status.countColumn = con.cursorColumn();
+    con.writeNumber(cells, console::After::EndLine);
+}
+
 }  // namespace
 
 // This runs once per cell, so the line is put together in place, and only the count is
-// written again when the rest of the line is what the screen already shows. The items are
-// written one by one only when the whole line does not fit behind column 35, since then
-// they wrap one by one as items do; otherwise a single write puts the same characters in
-// the same cells.
+// written again when the rest of the line is what the screen already shows: the items
+// before it land where they did the last time, whether or not the line wraps. A line that
+// fits behind column 35 is written with a single write, which puts the same characters in
+// the same cells as its items.
 void showCellStored(console::Console& con, GridlogState& state, CellPlace place) {
     con.plotPoint(5 * place.columnIndex + 33, 2 * place.rowSlot + 49);
 
@@ -101,31 +117,21 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
         !countOn(count, status.length - status.prefixLength))
         status.length = static_cast<std::size_t>(putNumberItem(count, cells) - status.text);
     status.count = cells;
-    const std::size_t length = status.length;
-    const char* const end = status.text + length;
+    status.onScreen = true;
 
-    if (kStatusColumn + static_cast<int>(length) - 1 <= console::kColumns) {
-        if (prefixShown) {
-            con.moveCursor(kStatusRow, kStatusColumn + static_cast<int>(status.prefixLength));
-            con.writeItem(std::string_view(count, static_cast<std::size_t>(end - count)),
-                          console::After::EndLine);
-        } else {
-            con.moveCursor(kStatusRow, kStatusColumn);
-            con.writeItem(std::string_view(status.text, length), console::After::EndLine);
-        }
-        status.onScreen = true;
-        return;
+    if (prefixShown) {
+        con.moveCursor(status.countRow, status.countColumn);
+        con.writeItem(std::string_view(count, status.length - status.prefixLength),
+                      console::After::EndLine);
+    } else if (kStatusColumn + static_cast<int>(status.length) - 1 <= console::kColumns) {
+        con.moveCursor(kStatusRow, kStatusColumn);
+        con.writeItem(std::string_view(status.text, status.length), console::After::EndLine);
+        status.countRow = kStatusRow;
+        status.countColumn = kStatusColumn + static_cast<int>(status.prefixLength);
+    } else {
+        con.moveCursor(kStatusRow, kStatusColumn);
+        writeStatusItems(con, status, page, place.rowSlot, state.batch.widestColumn, cells);
     }
-    status.onScreen = false;
-    con.moveCursor(kStatusRow, kStatusColumn);
-    con.writeItem("Page..");
-    con.writeNumber(page);
-    con.writeItem(" Rows..");
-    con.writeNumber(place.rowSlot);
-    con.writeItem(" Cols..");
-    con.writeNumber(state.batch.widestColumn);
-    con.writeItem(" cells..");
-    con.writeNumber(state.batch.cellCount, console::After::EndLine);
 }
 
 }  // namespace lister

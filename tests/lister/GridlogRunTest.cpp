@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -409,5 +410,72 @@ TEST(GridlogRun, TheCountAloneFollowsCellsOfOneRow) {
         lister::showCellStored(t.con, *state, state->batch.storeCell(*cell));
         ASSERT_EQ(t.row(1).substr(34),
                   "Page.. 1  Rows.. 1  Cols.. 1  cells.. " + std::to_string(n));
+    }
+}
+
+namespace {
+
+// The status line as its items make it, every item written on every cell.
+void writeStatusItemByItem(console::Console& con, const lister::GridlogState& state,
+                           lister::CellPlace place) {
+    con.plotPoint(5 * place.columnIndex + 33, 2 * place.rowSlot + 49);
+    con.moveCursor(1, 35);
+    con.writeItem("Page..");
+    con.writeNumber(state.batchesPrinted + 1);
+    con.writeItem(" Rows..");
+    con.writeNumber(place.rowSlot);
+    con.writeItem(" Cols..");
+    con.writeNumber(state.batch.widestColumn);
+    con.writeItem(" cells..");
+    con.writeNumber(state.batch.cellCount, console::After::EndLine);
+}
+
+}  // namespace
+
+// Past 999 batches the status line no longer fits behind column 35 and wraps item by item;
+// with huge page numbers even the items before the count wrap. Over long runs of random
+// cells, batch breaks included, the screen must read as if every item had been written for
+// every cell.
+TEST(GridlogRun, AWrappedStatusLineShowsWhatItsItemsShow) {
+    static const auto names = lister::buildColumnNames();
+    struct RunCase {
+        int batchesBefore;
+        unsigned cellsPerRow;  // on average: few make batches of 41 rows, many of 1001 cells
+    };
+    std::mt19937 random(1000);
+    for (const auto c : {RunCase{0, 8}, RunCase{998, 60}, RunCase{1000, 8}, RunCase{9999, 60},
+                         RunCase{123456789, 8}}) {
+        TestConsole fast;
+        TestConsole plain;
+        auto fastState = std::make_unique<lister::GridlogState>();
+        auto plainState = std::make_unique<lister::GridlogState>();
+        fastState->batchesPrinted = plainState->batchesPrinted = c.batchesBefore;
+        fast.con.setGraphicsScreen();
+        plain.con.setGraphicsScreen();
+        lister::showProgressScreen(fast.con, *fastState);
+        lister::showProgressScreen(plain.con, *plainState);
+        int row = 1;
+        for (int n = 0; n < 8000; ++n) {
+            if (random() % c.cellsPerRow == 0) row += 1 + static_cast<int>(random() % 3);
+            const std::string item = names[random() % 105] + std::to_string(row) + ": v";
+            const auto cell = lister::parseCellItem(item);
+            lister::showCellStored(fast.con, *fastState, fastState->batch.storeCell(*cell));
+            writeStatusItemByItem(plain.con, *plainState, plainState->batch.storeCell(*cell));
+            for (int r = 1; r <= 4; ++r)  // the status line's rows and the one below
+                ASSERT_EQ(fast.row(r), plain.row(r)) << c.batchesBefore << ", " << item;
+            ASSERT_EQ(fast.con.cursorRow(), plain.con.cursorRow()) << item;
+            ASSERT_EQ(fast.con.cursorColumn(), plain.con.cursorColumn()) << item;
+            if (fastState->batch.breakDue(fastState->settings.rowsPerPage)) {
+                for (auto* state : {fastState.get(), plainState.get()}) {
+                    state->batch.setAsideLast();
+                    ++state->batchesPrinted;
+                    state->batch.clear();
+                }
+                lister::showProgressScreen(fast.con, *fastState);
+                lister::showProgressScreen(plain.con, *plainState);
+                row = 1;
+            }
+        }
+        EXPECT_GT(fastState->batchesPrinted, c.batchesBefore + 3);
     }
 }
