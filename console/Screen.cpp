@@ -161,6 +161,33 @@ void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
 
 }  // namespace
 
+// Lines of a few hundred characters are looked at 32 bytes at a time for a byte below 32,
+// the last ones as a block of 16 that may overlap the ones before; only a text that holds
+// such a byte is looked at closely.
+bool showsAsWritten(std::string_view text) {
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    bool anyBelow32 = true;
+#if defined(__SSE2__)
+    if (text.size() >= 16) {
+        const __m128i limit = _mm_set1_epi8(32);
+        // 32 - v, saturated: not zero exactly where v is below 32.
+        const auto below = [&](const char* at) {
+            return _mm_subs_epu8(limit, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+        };
+        __m128i found = below(end - 16);
+        const char* next = first;
+        for (; end - next > 32; next += 32)
+            found = _mm_or_si128(found, _mm_or_si128(below(next), below(next + 16)));
+        if (end - next > 16) found = _mm_or_si128(found, below(next));
+        anyBelow32 = _mm_movemask_epi8(_mm_cmpeq_epi8(found, _mm_setzero_si128())) != 0xFFFF;
+    } else {
+        anyBelow32 = !noneBelow32(first, text.size());
+    }
+#endif
+    return !anyBelow32 || plainRun(first, end) == text.size();
+}
+
 int Screen::putText(std::string_view text) {
     int bells = 0;
     const char* next = text.data();

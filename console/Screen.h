@@ -12,6 +12,10 @@
 
 namespace console {
 
+// True when the screen shows every character of `text` in a cell of its own: the text holds
+// no bell, form feed, carriage return, line feed or cursor move.
+bool showsAsWritten(std::string_view text);
+
 class Screen {
   public:
     Screen() { clear(); }
