@@ -3,6 +3,7 @@
 #include "console/Console.h"
 
 #include <charconv>
+#include <utility>
 
 #include "console/FileSink.h"
 #include "console/NumberText.h"
@@ -112,10 +113,18 @@ void Console::beep() {
     backend_.beep();
 }
 
+// The holder writes with After::Stay only, so nothing is passed on to the backend halfway.
+void Console::writeHeldNow() {
+    HeldWriting* const held = std::exchange(held_, nullptr);
+    held->write(*this);
+    held_ = held;
+}
+
 // While Caps Lock is in force the case of letter keys is swapped: a plain letter key
 // arrives as a capital and a shifted one as lower case.
 std::string Console::pollBackend() {
     pollsUntilCheck_ = callsPerCheck_;
+    writeHeld();
     backend_.screenChanged(screen_);
     std::string key = backend_.pollKey();
     if (capsLock_ && key.size() == 1) {
@@ -131,6 +140,7 @@ std::string Console::pollBackend() {
 
 void Console::waitForKey() {
     pollsUntilCheck_ = 1;  // the key waiting is taken by the next poll
+    writeHeld();
     backend_.waitForKey(screen_);
 }
 
@@ -143,6 +153,7 @@ void Console::raiseError(ErrorCode code, std::string where) {
 }
 
 void Console::endRun() {
+    writeHeld();
     screen_.newLine();
     files_.closeAll();
     printer_.flush();
@@ -155,6 +166,7 @@ void Console::failRun(const ConsoleError& error) {
     if (error.statement() != 0) report += " in line " + std::to_string(error.statement());
     if (!error.where().empty()) report += ", " + error.where();
     report += ")";
+    writeHeld();
     screen_.newLine();
     writeItem(report, After::EndLine);
     screen_.newLine();  // and the line end with which every run ends
@@ -184,6 +196,7 @@ int Console::run(const std::function<void()>& body) {
     } catch (const EndOfRun& end) {
         status = end.status;
     }
+    writeHeld();
     backend_.finish(screen_, graphics_, report_);
     return status;
 }

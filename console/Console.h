@@ -17,6 +17,7 @@
 #include "console/Clock.h"
 #include "console/ConsoleError.h"
 #include "console/DriveSet.h"
+#include "console/HeldWriting.h"
 #include "console/Printer.h"
 #include "console/Screen.h"
 #include "console/TextFiles.h"
@@ -75,6 +76,16 @@ class Console {
     int cursorColumn() const { return screen_.cursor().column; }
     int cursorRow() const { return screen_.cursor().row; }
     void beep();
+    // Writing held back (nullptr: none): it is written before the screen is handed to the
+    // backend (a showing, a key poll, a wait for a key) and before the run ends, so that
+    // whoever looks sees what writing it at once would have left there.
+    void holdWriting(HeldWriting* held) { held_ = held; }
+    // The held writing changed: this counts as a change of the screen, and when changes are
+    // passed on to the backend the held writing is written first.
+    void heldWritingChanged() { screenChanged(); }
+    void writeHeld() {
+        if (held_) writeHeldNow();
+    }
 
     // Keyboard.
     // The next waiting key, or the empty text. Inline: programs poll once per record or cell.
@@ -137,8 +148,10 @@ class Console {
     void screenChanged() {
         if (--changesUntilCheck_ > 0) return;
         changesUntilCheck_ = callsPerCheck_;
+        writeHeld();
         backend_.screenChanged(screen_);
     }
+    void writeHeldNow();
     std::string pollBackend();
 
     Backend& backend_;
@@ -152,6 +165,7 @@ class Console {
     Printer printer_;
     DateSource date_;
     ErrorHandler handler_;
+    HeldWriting* held_ = nullptr;
     bool capsLock_ = false;
     bool graphics_ = false;
     bool graphicsAvailable_ = false;
