@@ -113,11 +113,17 @@ void Console::beep() {
     backend_.beep();
 }
 
-// The holder writes with After::Stay only, so nothing is passed on to the backend halfway.
 void Console::writeHeldNow() {
-    HeldWriting* const held = std::exchange(held_, nullptr);
-    held->write(*this);
-    held_ = held;
+    struct Restore {
+        Console& con;
+        HeldWriting* held;
+        ~Restore() {
+            con.writingHeld_ = false;
+            con.held_ = held;
+        }
+    } restore{*this, std::exchange(held_, nullptr)};
+    writingHeld_ = true;
+    restore.held->write(*this);
 }
 
 // While Caps Lock is in force the case of letter keys is swapped: a plain letter key

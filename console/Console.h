@@ -146,7 +146,7 @@ class Console {
     void drawAcross(long x0, long y, long x1);
     void drawPoints(long x, long y, const PathLine& line);
     void screenChanged() {
-        if (--changesUntilCheck_ > 0) return;
+        if (writingHeld_ || --changesUntilCheck_ > 0) return;
         changesUntilCheck_ = callsPerCheck_;
         writeHeld();
         backend_.screenChanged(screen_);
@@ -166,6 +166,7 @@ class Console {
     DateSource date_;
     ErrorHandler handler_;
     HeldWriting* held_ = nullptr;
+    bool writingHeld_ = false;  // nothing is passed on to the backend halfway through
     bool capsLock_ = false;
     bool graphics_ = false;
     bool graphicsAvailable_ = false;

@@ -10,8 +10,9 @@ class Console;
 // is about to be seen.
 class HeldWriting {
   public:
-    // Writes what is held, so that the screen holds what writing it all at once would have
-    // left there. Writes only with After::Stay and leaves the cursor where it was.
+    // Writes what is held, so that the screen holds what writing it at the time would have
+    // left there, and leaves the cursor where it was. Meanwhile the console passes nothing
+    // on to the backend.
     virtual void write(Console& con) = 0;
 
   protected:

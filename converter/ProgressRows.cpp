@@ -42,7 +42,7 @@ ProgressRows::ProgressRows(console::Console& con) : con_(con) {
 }
 
 ProgressRows::~ProgressRows() {
-    write(con_);
+    con_.writeHeld();
     con_.holdWriting(nullptr);
 }
 
@@ -53,7 +53,7 @@ void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
     const console::Screen& screen = con_.screen();
     if (line.size() > kHeldWidth || !console::showsAsWritten(line) ||
         (held_ && (screen.foreground() != foreground_ || screen.background() != background_))) {
-        write(con_);
+        con_.writeHeld();
         writeProgressRows(con_, recordCount, line);
         return;
     }

@@ -2,45 +2,18 @@
 // showing, key poll and the end must find the screen as writing every record leaves it.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "console/Console.h"
-#include "console/memory/MemoryBackend.h"
 #include "converter/ProgressRows.h"
+#include "tests/support/ShowingsBackend.h"
+
+using testing_support::screenPicture;
+using testing_support::ShowingsBackend;
 
 namespace {
-
-// Characters, colours and the cursor of a screen.
-std::string picture(const console::Screen& screen) {
-    std::string bytes;
-    for (int r = 1; r <= console::kRows; ++r)
-        for (int c = 1; c <= console::kColumns; ++c) {
-            const console::Cell cell = screen.cellAt(r, c);
-            bytes += static_cast<char>(cell.ch);
-            bytes += static_cast<char>(cell.foreground | cell.background << 4);
-        }
-    bytes += static_cast<char>(screen.cursor().row);
-    bytes += static_cast<char>(screen.cursor().column);
-    return bytes;
-}
-
-// Keeps every screen it is handed; passes changes and polls on only every few calls, as the
-// terminal does.
-struct ShowingsBackend : console::MemoryBackend {
-    explicit ShowingsBackend(int callsPerCheck) : callsPerCheck_(callsPerCheck) {}
-    void screenChanged(const console::Screen& screen) override {
-        showings.push_back(picture(screen));
-    }
-    int callsPerCheck() const override { return callsPerCheck_; }
-    std::vector<std::string> showings;
-
-  private:
-    int callsPerCheck_;
-};
 
 // Output lines of every length a record can give, now and then with a quote, a tab, a
 // bell, a line end or a cursor move in them.
@@ -85,15 +58,11 @@ TEST(ProgressRows, EveryShowingReadsAsWritingEveryRecord) {
         held.moveCursor(3, 20);
         plain.moveCursor(3, 20);
         rows.reset();
-        EXPECT_EQ(picture(held.screen()), picture(plain.screen())) << callsPerCheck;
+        EXPECT_TRUE(screenPicture(held.screen()) == screenPicture(plain.screen())) << callsPerCheck;
         EXPECT_EQ(heldBackend.beeps(), plainBackend.beeps());
 
         // Each showing is one that writing every record also shows, in the same order.
-        auto next = plainBackend.showings.begin();
-        for (const std::string& showing : heldBackend.showings) {
-            next = std::find(next, plainBackend.showings.end(), showing);
-            ASSERT_NE(next, plainBackend.showings.end()) << callsPerCheck;
-        }
+        EXPECT_TRUE(heldBackend.showingsAmong(plainBackend.showings)) << callsPerCheck;
         EXPECT_GT(heldBackend.showings.size(), 3000u / callsPerCheck / 2);
     }
 }
