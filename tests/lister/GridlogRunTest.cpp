@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,8 +17,11 @@
 #include "lister/GridlogState.h"
 #include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
+#include "tests/support/ShowingsBackend.h"
 #include "tests/support/TestConsole.h"
 
+using testing_support::screenPicture;
+using testing_support::ShowingsBackend;
 using testing_support::TestConsole;
 
 namespace {
@@ -415,6 +419,13 @@ TEST(GridlogRun, TheCountAloneFollowsCellsOfOneRow) {
 
 namespace {
 
+// Runs of random cells for the status line: the batches printed before, and the cells of a
+// row on average (few make batches of 41 rows, many batches of 1001 cells).
+struct StatusRunCase {
+    int batchesBefore;
+    unsigned cellsPerRow;
+};
+
 // The status line as its items make it, every item written on every cell.
 void writeStatusItemByItem(console::Console& con, const lister::GridlogState& state,
                            lister::CellPlace place) {
@@ -438,13 +449,9 @@ void writeStatusItemByItem(console::Console& con, const lister::GridlogState& st
 // every cell.
 TEST(GridlogRun, AWrappedStatusLineShowsWhatItsItemsShow) {
     static const auto names = lister::buildColumnNames();
-    struct RunCase {
-        int batchesBefore;
-        unsigned cellsPerRow;  // on average: few make batches of 41 rows, many of 1001 cells
-    };
     std::mt19937 random(1000);
-    for (const auto c : {RunCase{0, 8}, RunCase{998, 60}, RunCase{1000, 8}, RunCase{9999, 60},
-                         RunCase{123456789, 8}}) {
+    for (const auto c : {StatusRunCase{0, 8}, StatusRunCase{998, 60}, StatusRunCase{1000, 8},
+                         StatusRunCase{9999, 60}, StatusRunCase{123456789, 8}}) {
         TestConsole fast;
         TestConsole plain;
         auto fastState = std::make_unique<lister::GridlogState>();
@@ -477,5 +484,60 @@ TEST(GridlogRun, AWrappedStatusLineShowsWhatItsItemsShow) {
             }
         }
         EXPECT_GT(fastState->batchesPrinted, c.batchesBefore + 3);
+    }
+}
+
+// While the collecting loop holds the dots and the count back, every showing and key poll,
+// and the screen once the loop ends, must find what writing every item of every cell
+// leaves there, with status lines that fit and that wrap.
+TEST(GridlogRun, HeldDotsAndCountsShowWhatWritingEveryCellShows) {
+    static const auto names = lister::buildColumnNames();
+    std::mt19937 random(41);
+    for (const int callsPerCheck : {3, 100}) {  // 100: more dots than are held at once
+        for (const auto c :
+             {StatusRunCase{0, 12}, StatusRunCase{1000, 60}, StatusRunCase{123456789, 60}}) {
+            ShowingsBackend heldBackend(callsPerCheck);
+            ShowingsBackend plainBackend(1);
+            console::Console held(heldBackend);
+            console::Console plain(plainBackend);
+            auto heldState = std::make_unique<lister::GridlogState>();
+            auto plainState = std::make_unique<lister::GridlogState>();
+            heldState->batchesPrinted = plainState->batchesPrinted = c.batchesBefore;
+            held.setGraphicsScreen();
+            plain.setGraphicsScreen();
+            lister::showProgressScreen(held, *heldState);
+            lister::showProgressScreen(plain, *plainState);
+            auto hold = std::make_optional<lister::HeldProgress>(held, *heldState);
+            int row = 1;
+            for (int n = 0; n < 3000; ++n) {
+                if (random() % c.cellsPerRow == 0) row += 1 + static_cast<int>(random() % 2);
+                const auto cell =
+                    lister::parseCellItem(names[random() % 105] + std::to_string(row) + ": v");
+                lister::showCellStored(held, *heldState, heldState->batch.storeCell(*cell));
+                writeStatusItemByItem(plain, *plainState, plainState->batch.storeCell(*cell));
+                if (random() % 40 == 0) {
+                    held.pollKey();
+                    plain.pollKey();
+                }
+                if (heldState->batch.breakDue(heldState->settings.rowsPerPage)) {
+                    for (auto* state : {heldState.get(), plainState.get()}) {
+                        state->batch.setAsideLast();
+                        ++state->batchesPrinted;
+                        state->batch.clear();
+                    }
+                    lister::showProgressScreen(held, *heldState);
+                    lister::showProgressScreen(plain, *plainState);
+                    row = 1;
+                }
+            }
+            hold.reset();
+            for (int r = 1; r <= 4; ++r)
+                EXPECT_EQ(held.screen().rowText(r), plain.screen().rowText(r)) << r;
+            EXPECT_TRUE(screenPicture(held.screen()) == screenPicture(plain.screen()))
+                << callsPerCheck << ", " << c.batchesBefore;
+            EXPECT_TRUE(heldBackend.showingsAmong(plainBackend.showings))
+                << callsPerCheck << ", " << c.batchesBefore;
+            EXPECT_GT(heldBackend.showings.size(), 3000u / callsPerCheck / 2);
+        }
     }
 }
