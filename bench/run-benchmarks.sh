@@ -28,42 +28,35 @@ seconds() { awk -v ns="$1" 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 growth() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f%%", (b - a) * 100 / a }'; }
 
-# Runs a program in a fresh tmux session in folder $1 as a user would: once its screen shows
-# $3, the keys $4 are typed (in one write, as a terminal sends them). It writes its elapsed
-# nanoseconds to $1/elapsed when it ends, and with MEASURE_RSS=1 its peak resident size
-# (KiB) to $1/rss. The harness watches the screen through a tmux control client, bash
-# reads the clock itself, and the end is told through a FIFO that the harness sleeps on,
-# so that neither starting processes nor polling is timed or takes a processor meanwhile.
+# Runs a program in a fresh tmux session (80 x 25) in folder $1 with the keys $3 typed
+# ahead, as a quick user types them: they wait in the terminal, already raw as the program
+# keeps it, when the program starts, so that the program's whole run is timed and nothing
+# of the harness's, which would otherwise have to watch for each question. It writes its
+# elapsed nanoseconds to $1/elapsed when it ends, and with MEASURE_RSS=1 its peak resident
+# size (KiB) to $1/rss. bash reads the clock itself, and the harness sleeps on a FIFO
+# meanwhile, so that neither starting processes nor polling is timed or takes a processor
+# from the program.
 run_in_tmux() {
-    local dir=$1 program=$2 prompt=$3 typed=$4 wrapper="" hex line seen="" done_fd
-    rm -f "$dir/elapsed" "$dir/rss" "$dir/ended"
-    mkfifo "$dir/ended"
-    # Opened for reading and writing, the FIFO opens at once and stays open: the program's
-    # end can be told before the harness reads it.
-    exec {done_fd}<>"$dir/ended"
+    local dir=$1 program=$2 typed=$3 wrapper="" line ready_fd done_fd
+    rm -f "$dir/elapsed" "$dir/rss" "$dir/ready" "$dir/go" "$dir/ended"
+    mkfifo "$dir/ready" "$dir/go" "$dir/ended"
+    # Opened for reading and writing, a FIFO opens at once and stays open: the session
+    # can tell its news before the harness reads it, and the read can have a time limit.
+    exec {ready_fd}<>"$dir/ready" {done_fd}<>"$dir/ended"
     [ "${MEASURE_RSS:-0}" = 1 ] && wrapper="/usr/bin/time -f %M -o rss"
-    hex=$(printf '%s' "$typed" | od -An -v -tx1 | tr -s ' \n' '  ')
     tmux -L "$sock" kill-server 2>/dev/null || true
     tmux -L "$sock" new-session -d -s bench -x 80 -y 25 -c "$dir" \
-        "bash -c 'read -r; s=\${EPOCHREALTIME/./}; $wrapper $program; e=\${EPOCHREALTIME/./}; echo \$(( (e - s) * 1000 )) > elapsed; echo > ended'"
-    coproc CONTROL { tmux -L "$sock" -C attach -t bench 2>/dev/null; }
-    local from=${CONTROL[0]} to=${CONTROL[1]} client=$CONTROL_PID
-    printf 'send-keys -t bench Enter\n' >&"$to"  # the program starts now
-    while IFS= read -r -t 30 line <&"$from"; do
-        [[ $line == %output* ]] || continue
-        seen="${seen: -400}${line#%output * }"
-        [[ $seen == *"$prompt"* ]] && break
-    done
-    [[ $seen == *"$prompt"* ]] || { echo "timed out waiting for: $prompt" >&2; exit 1; }
-    # What the client still has to say is of no interest once it has been told to go.
-    printf 'send-keys -t bench -H %s\ndetach-client\n' "$hex" >&"$to"
-    wait "$client" 2>/dev/null || true
+        "bash -c 'stty raw -echo; echo > ready; read -r < go; s=\${EPOCHREALTIME/./}; $wrapper $program; e=\${EPOCHREALTIME/./}; echo \$(( (e - s) * 1000 )) > elapsed; echo > ended'"
+    read -r -t 30 -u "$ready_fd" line || { echo "the terminal did not get ready" >&2; exit 1; }
+    # send-keys returns once the keys are in the terminal.
+    tmux -L "$sock" send-keys -t bench -H $(printf '%s' "$typed" | od -An -v -tx1)
+    echo > "$dir/go"  # the program starts now
     if ! read -r -t 3600 -u "$done_fd" line || [ ! -s "$dir/elapsed" ]; then
         echo "the program did not end" >&2
         exit 1
     fi
-    exec {done_fd}<&-
-    rm -f "$dir/ended"
+    exec {ready_fd}<&- {done_fd}<&-
+    rm -f "$dir/ready" "$dir/go" "$dir/ended"
 }
 repeat_text() { local n=$1 text=$2; for _ in $(seq 1 "$n"); do printf '%s' "$text"; done; }
 
@@ -72,13 +65,13 @@ repeat_text() { local n=$1 text=$2; for _ in $(seq 1 "$n"); do printf '%s' "$tex
 # gives fields 1-20, 21-30, 31-50, 51-60 and 61-80; Right is ESC [ C, Enter is CR.
 run_sliceup() {
     local right=$'\e[C'
-    run_in_tmux "$1" "$build/converter/sliceup" "Which disk" \
+    run_in_tmux "$1" "$build/converter/sliceup" \
         "abig.txt"$'\r'"bbig.prn"$'\r'"$(repeat_text 20 "$right")+$(repeat_text 9 "$right")+$(repeat_text 19 "$right")+$(repeat_text 9 "$right")+"$'\r\r'"yy"
 }
 
 # GRIDLOG: the default answers and the listing's name.
 run_gridlog() {
-    run_in_tmux "$1" "$build/lister/gridlog" "Cell width" $'\r\r\r'"big"$'\r'
+    run_in_tmux "$1" "$build/lister/gridlog" $'\r\r\r'"big"$'\r'
 }
 
 prepare_records() {
@@ -138,6 +131,7 @@ time_listing() {
         s=${EPOCHREALTIME/./}; mawk -f "$root/bench/split.awk" "$list/B/BIG.PRN" > /dev/null
         echo $(( (${EPOCHREALTIME/./} - s) * 1000 )) >> "$work/split.ns"
     done
+    [ -s "$list/lpt1.out" ] || { echo "gridlog printed nothing" >&2; exit 1; }
     local gridlog_ns split_ns
     gridlog_ns=$(median < "$work/gridlog.ns")
     split_ns=$(median < "$work/split.ns")
