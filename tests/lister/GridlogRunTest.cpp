@@ -3,6 +3,7 @@
 // printed bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -468,8 +469,14 @@ TEST(GridlogRun, AWrappedStatusLineShowsWhatItsItemsShow) {
             const auto cell = lister::parseCellItem(item);
             lister::showCellStored(fast.con, *fastState, fastState->batch.storeCell(*cell));
             writeStatusItemByItem(plain.con, *plainState, plainState->batch.storeCell(*cell));
-            for (int r = 1; r <= 4; ++r)  // the status line's rows and the one below
-                ASSERT_EQ(fast.row(r), plain.row(r)) << c.batchesBefore << ", " << item;
+            // The status line's rows and the one below, then what they read when they differ.
+            const auto rows = [](const TestConsole& t) {
+                return t.con.screen().characterPlane().first(4 * console::kColumns);
+            };
+            if (!std::ranges::equal(rows(fast), rows(plain))) {
+                for (int r = 1; r <= 4; ++r)
+                    ASSERT_EQ(fast.row(r), plain.row(r)) << c.batchesBefore << ", " << item;
+            }
             ASSERT_EQ(fast.con.cursorRow(), plain.con.cursorRow()) << item;
             ASSERT_EQ(fast.con.cursorColumn(), plain.con.cursorColumn()) << item;
             if (fastState->batch.breakDue(fastState->settings.rowsPerPage)) {

@@ -16,15 +16,8 @@ namespace testing_support {
 // Every character with its colours, every point and the cursor.
 inline std::string screenPicture(const console::Screen& screen) {
     std::string bytes;
-    for (int r = 1; r <= console::kRows; ++r)
-        for (int c = 1; c <= console::kColumns; ++c) {
-            const console::Cell cell = screen.cellAt(r, c);
-            bytes += static_cast<char>(cell.ch);
-            bytes += static_cast<char>(cell.foreground | cell.background << 4);
-        }
-    for (int y = 0; y < console::kPointsHigh; ++y)
-        for (int c = 1; c <= console::kColumns; ++c)
-            bytes += static_cast<char>(screen.cellPointRow(y, c));
+    for (const auto plane : {screen.characterPlane(), screen.colourPlane(), screen.pointPlane()})
+        bytes.append(reinterpret_cast<const char*>(plane.data()), plane.size());
     bytes += static_cast<char>(screen.cursor().row);
     bytes += static_cast<char>(screen.cursor().column);
     return bytes;
