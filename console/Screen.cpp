@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "console/ShortCopy.h"
+
 namespace console {
 
 std::string Screen::rowText(int row) const {
@@ -127,24 +129,7 @@ std::size_t plainRun(const char* first, const char* stop) {
 // Short runs (a count, a label) are copied and filled inline, as two overlapping words,
 // rather than by a library call each.
 void copyRun(std::uint8_t* to, const char* from, std::size_t count) {
-    if (count >= 8 && count <= 16) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + count - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + count - 8, &tail, 8);
-    } else if (count >= 4 && count < 8) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + count - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + count - 4, &tail, 4);
-    } else if (count < 4) {
-        for (std::size_t i = 0; i < count; ++i)
-            to[i] = static_cast<std::uint8_t>(from[i]);
-    } else {
-        std::memcpy(to, from, count);
-    }
+    copyShort(to, from, count);
 }
 void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
     if (count >= 8 && count <= 16) {

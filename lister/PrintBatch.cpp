@@ -35,10 +35,7 @@ class PagePrinter {
 
   private:
     void rule();
-    void printLine() {
-        out_.writeItem(line_.printed());
-        out_.endLine();
-    }
+    void printLine() { out_.writeItem(line_.printed(), console::After::EndLine); }
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
 
     CellBatch& batch_;
@@ -91,28 +88,31 @@ void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& name
 }
 
 // Fills the next line of a row, right to left so that each text knows how many empty
-// columns follow it; returns whether some text goes on to a further line.
+// columns follow it; returns whether some text goes on to a further line. Only the columns
+// up to CZ hold cells; those beyond it are empty places for the text before them.
 bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
     line_.blank();
     line_.put(4, "&");
     line_.put(5, batch_.rowLabels[rowSlot]);
     const auto width = static_cast<std::size_t>(settings_.cellWidth);
-    std::size_t span = 1;
+    const int named = std::min(columns, kLastColumn - firstColumn + 1);
+    std::size_t span = 1 + static_cast<std::size_t>(std::max(columns - named, 0));
+    auto& cells = batch_.cellGrid[rowSlot];
     bool continued = false;
-    for (int j = columns; j >= 1; --j) {
+    for (int j = named; j >= 1; --j) {
         const int k = firstColumn + j - 1;
-        const int cell = batch_.cellAt(rowSlot, k);
+        const int cell = cells[k];
         if (cell == 0) {
             ++span;
             continue;
         }
         std::string& text = batch_.cellTexts[cell];
         std::size_t& restFrom = restFrom_[k];
-        const std::string_view remaining = std::string_view(text).substr(restFrom);
+        const std::string_view remaining(text.data() + restFrom, text.size() - restFrom);
         const std::size_t room = width * span;
         line_.put(settings_.cellWidth * j, remaining, room);
         if (remaining.size() <= room) {
-            batch_.cellGrid[rowSlot][k] = 0;  // the cell is used up
+            cells[k] = 0;  // the cell is used up
         } else {
             // The part left over is marked as a continuation.
             restFrom = continueText(text, restFrom, room);
