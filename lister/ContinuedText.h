@@ -2,8 +2,8 @@
 // continued part is "&" and two blanks in front of what follows the characters printed.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace lister {
@@ -20,7 +20,7 @@ inline std::size_t continueText(std::string& text, std::size_t start, std::size_
         return start;
     }
     start += printed - kContinuedMarkLength;
-    std::copy_n(kContinuedMark, kContinuedMarkLength, text.begin() + static_cast<long>(start));
+    std::memcpy(text.data() + start, kContinuedMark, kContinuedMarkLength);
     return start;
 }
 

@@ -31,11 +31,21 @@ class PagePrinter {
     void header(const std::string& date, int batchNumber, int slice, std::string_view name);
     void headings(int firstColumn, int columns, const ColumnNames& names);
     void rowLines(int rowSlot, int firstColumn, int columns);
-    void endPage() { out_.endLine(); }
+    void endPage() {
+        printLines();
+        out_.endLine();
+    }
 
   private:
     void rule();
-    void printLine() { out_.writeItem(line_.printed(), console::After::EndLine); }
+    // A line goes to the printer with the lines gathered before it, a few dozen kilobytes
+    // at a time, and at the latest before anything is printed otherwise.
+    void endLine() {
+        if (line_.end()) printLines();
+    }
+    void printLines() {
+        if (const std::string_view lines = line_.take(); !lines.empty()) out_.writeItem(lines);
+    }
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
 
     CellBatch& batch_;
@@ -74,7 +84,7 @@ void PagePrinter::rule() {
 }
 
 void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& names) {
-    line_.blank();
+    line_.start();
     for (int j = 1; j <= columns; ++j) {
         const int k = firstColumn + j - 1;
         const std::string heading = std::string(columnName(names, k)) + "[" +
@@ -83,7 +93,8 @@ void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& name
         if (k <= kLastColumn) batch_.columnWidths[k] = 0;
     }
     line_.put(1, "Col[width]");
-    printLine();
+    endLine();
+    printLines();
     rule();
 }
 
@@ -91,7 +102,7 @@ void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& name
 // columns follow it; returns whether some text goes on to a further line. Only the columns
 // up to CZ hold cells; those beyond it are empty places for the text before them.
 bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
-    line_.blank();
+    line_.start();
     line_.put(4, "&");
     line_.put(5, batch_.rowLabels[rowSlot]);
     const auto width = static_cast<std::size_t>(settings_.cellWidth);
@@ -132,7 +143,7 @@ void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
     bool continued;
     do {
         continued = fillRowLine(rowSlot, firstColumn, columns);
-        printLine();
+        endLine();
     } while (continued);
 }
 
