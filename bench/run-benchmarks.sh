@@ -147,26 +147,23 @@ want listing && time_listing "$cells_rows"
 want listing-big && time_listing $((cells_rows * big))
 want labels && time_listing $((label_cells / 50)) "$label_length" 1.0
 
+# The peak resident size (KiB) of a run: $1 prepares the files in folder $3 for size $4,
+# $2 runs the program there.
+peak_size() {
+    local prepare=$1 run=$2 dir=$3 size=$4
+    "$prepare" "$dir" "$size"
+    MEASURE_RSS=1 "$run" "$dir"
+    cat "$dir/rss"
+    rm -rf "$dir"
+    sync
+}
+
 if want memory; then
     echo "== memory: peak resident size"
-    export MEASURE_RSS=1
-    prepare_records "$conv" "$records"
-    run_sliceup "$conv"
-    sliceup_rss_1=$(cat "$conv/rss")
-    rm -rf "$conv"
-    prepare_records "$conv" $((records * big))
-    run_sliceup "$conv"
-    sliceup_rss_big=$(cat "$conv/rss")
-    rm -rf "$conv"
-    sync
-    prepare_listing "$list" "$cells_rows"
-    run_gridlog "$list"
-    gridlog_rss_1=$(cat "$list/rss")
-    rm -rf "$list"
-    prepare_listing "$list" $((cells_rows * big))
-    run_gridlog "$list"
-    gridlog_rss_big=$(cat "$list/rss")
-    rm -rf "$list"
+    sliceup_rss_1=$(peak_size prepare_records run_sliceup "$conv" "$records")
+    sliceup_rss_big=$(peak_size prepare_records run_sliceup "$conv" $((records * big)))
+    gridlog_rss_1=$(peak_size prepare_listing run_gridlog "$list" "$cells_rows")
+    gridlog_rss_big=$(peak_size prepare_listing run_gridlog "$list" $((cells_rows * big)))
     echo "sliceup: $sliceup_rss_1 KiB for $records records, $sliceup_rss_big KiB for $((records * big)), $cores cores"
     echo "gridlog: $gridlog_rss_1 KiB for $((cells_rows * 50)) cells, $gridlog_rss_big KiB for $((cells_rows * 50 * big)), $cores cores"
     echo "growth from the small to the big size: sliceup $(growth "$sliceup_rss_1" "$sliceup_rss_big"), gridlog $(growth "$gridlog_rss_1" "$gridlog_rss_big")"
