@@ -175,8 +175,12 @@ HeldProgress::~HeldProgress() {
 // it was; its line end leaves the cursor where the cells left it.
 void HeldProgress::write(console::Console& con) {
     HeldCells& held = state_.held;
-    for (int i = 0; i < held.dotCount; ++i)
-        con.plotPoint(held.dots[i][0], held.dots[i][1]);
+    // Set straight into the screen but the last, which is plotted and so becomes the
+    // drawing position, as plotting each in turn leaves it.
+    for (int i = 0; i + 1 < held.dotCount; ++i)
+        con.screen().setPoint(held.dots[i][0], held.dots[i][1]);
+    if (held.dotCount > 0)
+        con.plotPoint(held.dots[held.dotCount - 1][0], held.dots[held.dotCount - 1][1]);
     held.dotCount = 0;
     if (!held.countHeld) return;
     const int row = con.cursorRow();
