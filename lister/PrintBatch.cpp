@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "console/NumberText.h"
 #include "lister/ContinuedText.h"
@@ -17,16 +18,34 @@ constexpr char kFormFeed = 12;
 constexpr char kExpanded = 14;   // expanded print for the rest of the line
 constexpr char kCondensed = 15;  // condensed print from here on
 const std::string kIndent(kPageIndent, ' ');
+const std::string kFirstLine = kFormFeed + kIndent + kCondensed;
+const std::string kDateLabel = kIndent + "Date: ";
+const std::string kTitleStart = kExpanded + kIndent;
 
 // A number as a print item: sign character, digits, one blank.
 std::string printItem(int value) {
     return console::numberText(value) + ' ';
 }
 
+// A column's heading: its name, then its width between brackets, as a number without the
+// blank that follows a number item.
+std::string_view headingText(std::string_view name, int width, char (&text)[64]) {
+    char* end = std::copy(name.begin(), name.end(), text);
+    *end++ = '[';
+    *end++ = width < 0 ? '-' : ' ';
+    end = std::to_chars(end, text + sizeof text - 1, width < 0 ? -width : width).ptr;
+    *end++ = ']';
+    return {text, static_cast<std::size_t>(end - text)};
+}
+
 class PagePrinter {
   public:
     PagePrinter(CellBatch& batch, const ListerSettings& settings, const PageTarget& target)
-        : batch_(batch), settings_(settings), out_(target.printer), line_(settings.pageWidth) {}
+        : batch_(batch),
+          settings_(settings),
+          out_(target.printer),
+          line_(settings.pageWidth),
+          dashes_(static_cast<std::size_t>(std::max(settings.pageWidth, 0)), '-') {}
 
     void header(const std::string& date, int batchNumber, int slice, std::string_view name);
     void headings(int firstColumn, int columns, const ColumnNames& names);
@@ -52,16 +71,17 @@ class PagePrinter {
     const ListerSettings& settings_;
     console::Printer& out_;
     LineBuffer line_;
+    const std::string dashes_;  // a rule's, as wide as the page
     // Where the rest of each cell's text starts in it, by column, for the row being printed.
     std::array<std::size_t, kLastColumn + 1> restFrom_{};
 };
 
 void PagePrinter::header(const std::string& date, int batchNumber, int slice,
                          std::string_view name) {
-    out_.writeItem(std::string(1, kFormFeed) + kIndent + kCondensed);
-    out_.endLine();
+    out_.writeItem(kFirstLine, console::After::EndLine);
 
-    out_.writeItem(kIndent + "Date: " + date);
+    out_.writeItem(kDateLabel);
+    out_.writeItem(date);
     out_.tabTo(settings_.pageWidth - 15);
     out_.writeItem("Page:");
     out_.writeItem(printItem(batchNumber));
@@ -69,7 +89,7 @@ void PagePrinter::header(const std::string& date, int batchNumber, int slice,
     out_.writeItem(printItem(slice));
     out_.endLine();
 
-    out_.writeItem(kExpanded + kIndent);
+    out_.writeItem(kTitleStart);
     // pageWidth / 8 + 5, rounded half up.
     out_.tabTo((settings_.pageWidth + 44) / 8);
     out_.writeItem("Documentation for ");
@@ -78,23 +98,24 @@ void PagePrinter::header(const std::string& date, int batchNumber, int slice,
     rule();
 }
 
+// Gathered with the lines that follow it.
 void PagePrinter::rule() {
-    out_.writeItem(kIndent + std::string(settings_.pageWidth, '-'));
-    out_.endLine();
+    line_.start();
+    line_.put(1, dashes_);
+    endLine();
 }
 
 void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& names) {
     line_.start();
     for (int j = 1; j <= columns; ++j) {
         const int k = firstColumn + j - 1;
-        const std::string heading = std::string(columnName(names, k)) + "[" +
-                                    console::numberText(batch_.columnWidth(k)) + "]";
-        line_.put(settings_.cellWidth * j, heading);
+        char heading[64];
+        line_.put(settings_.cellWidth * j,
+                  headingText(columnName(names, k), batch_.columnWidth(k), heading));
         if (k <= kLastColumn) batch_.columnWidths[k] = 0;
     }
     line_.put(1, "Col[width]");
     endLine();
-    printLines();
     rule();
 }
 
