@@ -76,9 +76,9 @@ class Console {
     int cursorColumn() const { return screen_.cursor().column; }
     int cursorRow() const { return screen_.cursor().row; }
     void beep();
-    // Writing held back (nullptr: none): it is written before the screen is handed to the
-    // backend (a showing, a key poll, a wait for a key) and before the run ends, so that
-    // whoever looks sees what writing it at once would have left there.
+    // Writing held back (nullptr: none): every call that hands the screen to the backend (a
+    // showing, a key poll, a wait for a key) has it written first, and so does the end of
+    // the run, so that whoever looks sees what writing it at the time would have left.
     void holdWriting(HeldWriting* held) { held_ = held; }
     // The held writing changed: this counts as a change of the screen, and when changes are
     // passed on to the backend the held writing is written first.
