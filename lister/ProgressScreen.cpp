@@ -131,7 +131,8 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
     const std::string_view countText(count, status.length - status.prefixLength);
 
     if (held.holding && prefixShown && countText.size() == status.countLength) {
-        // A copy, whole words at once: the line's text may change before it is written.
+        // A copy, since the line's text may change before it is written; the whole room at
+        // once, which the text has behind the count (the items before it take under 80).
         static_assert(sizeof status.text >= 80 + HeldCells::kCountRoom);
         std::memcpy(held.count, count, HeldCells::kCountRoom);
         held.countLength = countText.size();
