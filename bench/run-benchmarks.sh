@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Speed and memory of the real programs, each typed at in a real terminal (tmux, 80 x 25)
-# as a user would, against mawk doing the same work on the same files in the same run.
+# Speed and memory of the real programs, each run in a real terminal (tmux, 80 x 25) with
+# its keys typed ahead, against mawk doing the same work on the same files in the same run.
 #   bench/run-benchmarks.sh [build-dir]
 # PARTS, RECORDS, CELL_ROWS, BIG, LABEL_CELLS, REPEAT and CPUS choose what runs, how large,
 # how often and on which processors (see the README's "Speed and memory").
@@ -46,12 +46,13 @@ run_in_tmux() {
     [ "${MEASURE_RSS:-0}" = 1 ] && wrapper="/usr/bin/time -f %M -o rss"
     tmux -L "$sock" kill-server 2>/dev/null || true
     tmux -L "$sock" new-session -d -s bench -x 80 -y 25 -c "$dir" \
-        "bash -c 'stty raw -echo; echo > ready; read -r < go; s=\${EPOCHREALTIME/./}; $wrapper $program; e=\${EPOCHREALTIME/./}; echo \$(( (e - s) * 1000 )) > elapsed; echo > ended'"
+        "bash -c 'stty raw -echo; echo > ready; read -r < go; until read -r -t 0; do :; done; s=\${EPOCHREALTIME/./}; $wrapper $program; e=\${EPOCHREALTIME/./}; echo \$(( (e - s) * 1000 )) > elapsed; echo > ended'"
     read -r -t 30 -u "$ready_fd" line || { echo "the terminal did not get ready" >&2; exit 1; }
-    # send-keys returns once the keys are in the terminal.
     tmux -L "$sock" send-keys -t bench -H $(printf '%s' "$typed" | od -An -v -tx1)
-    echo > "$dir/go"  # the program starts now
-    if ! read -r -t 3600 -u "$done_fd" line || [ ! -s "$dir/elapsed" ]; then
+    # The program starts once the keys are in the terminal (tmux may pass them on a moment
+    # after send-keys returns: the session waits for them, before its clock starts).
+    echo > "$dir/go"
+    if ! read -r -t 600 -u "$done_fd" line || [ ! -s "$dir/elapsed" ]; then
         echo "the program did not end" >&2
         exit 1
     fi
