@@ -3,6 +3,7 @@
 #include "console/Console.h"
 
 #include <charconv>
+#include <utility>
 
 #include "console/FileSink.h"
 #include "console/NumberText.h"
@@ -36,7 +37,9 @@ Console::Console(Backend& backend, ConsoleSetup setup)
       drives_(setup.startDirectory),
       files_(drives_, wait_),
       printer_(printerSinkFor(setup, ownSink_, wait_)),
-      date_(std::move(setup.date)) {}
+      date_(std::move(setup.date)) {
+    wait_.setBeforeWaiting([this] { writeHeld(); });
+}
 
 Console::~Console() = default;
 
@@ -114,6 +117,7 @@ void Console::beep() {
 }
 
 void Console::passChangeOn() {
+    writeHeld();
     backend_.screenChanged(screen_);
     endIfSignalled();
 }
@@ -121,6 +125,19 @@ void Console::passChangeOn() {
 void Console::endIfSignalled() {
     if (wait_.ending()) return;
     if (const auto status = wait_.signalEnd()) throw EndRequested{*status};
+}
+
+void Console::writeHeldNow() {
+    struct Restore {
+        Console& con;
+        HeldWriting* held;
+        ~Restore() {
+            con.writingHeld_ = false;
+            con.held_ = held;
+        }
+    } restore{*this, std::exchange(held_, nullptr)};
+    writingHeld_ = true;
+    restore.held->write(*this);
 }
 
 // While Caps Lock is in force the case of letter keys is swapped: a plain letter key
@@ -140,6 +157,7 @@ std::string Console::pollBackend() {
 }
 
 void Console::waitForKey() {
+    writeHeld();
     backend_.waitForKey(screen_);
     endIfSignalled();
 }
@@ -161,6 +179,7 @@ void Console::breakRun() {
 }
 
 void Console::endRunWith(int status) {
+    writeHeld();
     wait_.setEnding();
     screen_.newLine();
     files_.closeAll();
@@ -175,6 +194,7 @@ void Console::failRun(const ConsoleError& error) {
     if (error.statement() != 0) report += " in line " + std::to_string(error.statement());
     if (!error.where().empty()) report += ", " + error.where();
     report += ")";
+    writeHeld();
     screen_.newLine();
     writeItem(report, After::EndLine);
     screen_.newLine();  // and the line end with which every run ends
@@ -211,6 +231,7 @@ int Console::run(const std::function<void()>& body) {
         status = end.status;
     }
     if (const auto signalled = wait_.signalEnd()) status = *signalled;
+    writeHeld();
     backend_.finish(screen_, graphics_, report_);
     return status;
 }

@@ -18,6 +18,7 @@
 #include "console/ConsoleError.h"
 #include "console/ConsoleWait.h"
 #include "console/DriveSet.h"
+#include "console/HeldWriting.h"
 #include "console/Printer.h"
 #include "console/Screen.h"
 #include "console/TextFiles.h"
@@ -79,6 +80,16 @@ class Console {
     int cursorColumn() const { return screen_.cursor().column; }
     int cursorRow() const { return screen_.cursor().row; }
     void beep();
+    // Writing held back (nullptr: none): every call that hands the screen to the backend (a
+    // showing, a key poll, a wait for a key) has it written first, and so does the end of
+    // the run, so that whoever looks sees what writing it at the time would have left.
+    void holdWriting(HeldWriting* held) { held_ = held; }
+    // The held writing changed: this counts as a change of the screen, and when changes are
+    // passed on to the backend the held writing is written first.
+    void heldWritingChanged() { screenChanged(); }
+    void writeHeld() {
+        if (held_) writeHeldNow();
+    }
 
     // Keyboard.
     // The next waiting key, or the empty text. Inline: programs poll once per record or cell,
@@ -151,10 +162,12 @@ class Console {
     void drawAcross(long x0, long y, long x1);
     void drawPoints(long x, long y, const PathLine& line);
     void screenChanged() {
+        if (writingHeld_) return;
         if (!attention_ || (attention_->load(std::memory_order_relaxed) & attention::kLook))
             passChangeOn();
     }
     void passChangeOn();
+    void writeHeldNow();
     std::string pollBackend();
     // A signal has asked the run to end: it ends here, unless it is ending already.
     void endIfSignalled();
@@ -170,6 +183,8 @@ class Console {
     Printer printer_;
     DateSource date_;
     ErrorHandler handler_;
+    HeldWriting* held_ = nullptr;
+    bool writingHeld_ = false;  // nothing is passed on to the backend halfway through
     bool capsLock_ = false;
     bool graphics_ = false;
     bool graphicsAvailable_ = false;

@@ -49,6 +49,7 @@ std::optional<ConsoleWait::Clock::time_point> ConsoleWait::giveUpAt(
 }
 
 bool ConsoleWait::untilReady(int fd, short events, Transfer transfer) {
+    if (bringUpToDate_) bringUpToDate_();
     const auto start = Clock::now();
     std::optional<Clock::time_point> askedAt;
     for (;;) {
@@ -61,6 +62,7 @@ bool ConsoleWait::untilReady(int fd, short events, Transfer transfer) {
 }
 
 void ConsoleWait::untilDone(const DoneWithin& doneWithin, Transfer transfer) {
+    if (bringUpToDate_) bringUpToDate_();
     const auto start = Clock::now();
     std::optional<Clock::time_point> askedAt;
     for (;;) {

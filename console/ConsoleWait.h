@@ -32,6 +32,11 @@ class ConsoleWait : public HostWait {
     bool untilReady(int fd, short events, Transfer transfer) override;
     void untilDone(const DoneWithin& doneWithin, Transfer transfer) override;
 
+    // Called before every wait, so that what the display shows meanwhile is up to date
+    // (the console writes what it holds back).
+    void setBeforeWaiting(std::function<void()> bringUpToDate) {
+        bringUpToDate_ = std::move(bringUpToDate);
+    }
     // A key with this code ends the run when it is typed while a read waits (0: none).
     void setBreakKey(int code) { breakKey_ = code; }
     // From here on the run is ending: no wait ends it again, and every wait is bounded.
@@ -53,6 +58,7 @@ class ConsoleWait : public HostWait {
     Backend& backend_;
     const Screen& screen_;
     const HostWaitLimits limits_;
+    std::function<void()> bringUpToDate_;
     int breakKey_ = 0;
     bool ending_ = false;
 };

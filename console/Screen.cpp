@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "console/ShortCopy.h"
+
 namespace console {
 
 std::string Screen::rowText(int row) const {
@@ -127,24 +129,7 @@ std::size_t plainRun(const char* first, const char* stop) {
 // Short runs (a count, a label) are copied and filled inline, as two overlapping words,
 // rather than by a library call each.
 void copyRun(std::uint8_t* to, const char* from, std::size_t count) {
-    if (count >= 8 && count <= 16) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + count - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + count - 8, &tail, 8);
-    } else if (count >= 4 && count < 8) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + count - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + count - 4, &tail, 4);
-    } else if (count < 4) {
-        for (std::size_t i = 0; i < count; ++i)
-            to[i] = static_cast<std::uint8_t>(from[i]);
-    } else {
-        std::memcpy(to, from, count);
-    }
+    copyShort(to, from, count);
 }
 void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
     if (count >= 8 && count <= 16) {
@@ -160,6 +145,33 @@ void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
 }
 
 }  // namespace
+
+// Lines of a few hundred characters are looked at 32 bytes at a time for a byte below 32,
+// the last ones as a block of 16 that may overlap the ones before; only a text that holds
+// such a byte is looked at closely.
+bool showsAsWritten(std::string_view text) {
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    bool anyBelow32 = true;
+#if defined(__SSE2__)
+    if (text.size() >= 16) {
+        const __m128i limit = _mm_set1_epi8(32);
+        // 32 - v, saturated: not zero exactly where v is below 32.
+        const auto below = [&](const char* at) {
+            return _mm_subs_epu8(limit, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+        };
+        __m128i found = below(end - 16);
+        const char* next = first;
+        for (; end - next > 32; next += 32)
+            found = _mm_or_si128(found, _mm_or_si128(below(next), below(next + 16)));
+        if (end - next > 16) found = _mm_or_si128(found, below(next));
+        anyBelow32 = _mm_movemask_epi8(_mm_cmpeq_epi8(found, _mm_setzero_si128())) != 0xFFFF;
+    } else {
+        anyBelow32 = !noneBelow32(first, text.size());
+    }
+#endif
+    return !anyBelow32 || plainRun(first, end) == text.size();
+}
 
 int Screen::putText(std::string_view text) {
     int bells = 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 #include "console/ScreenGeometry.h"
 
 namespace console {
+
+// True when the screen shows every character of `text` in a cell of its own: the text holds
+// no bell, form feed, carriage return, line feed or cursor move.
+bool showsAsWritten(std::string_view text);
 
 class Screen {
   public:
@@ -79,6 +84,12 @@ class Screen {
 
     // Counts every change, so a backend can tell whether it has something new to show.
     unsigned long long version() const { return version_; }
+
+    // The planes whole, for copying the screen out at once: the characters and the colours
+    // row by row, and the points as cellPointRow gives them, point row by point row.
+    std::span<const std::uint8_t> characterPlane() const { return chars_; }
+    std::span<const std::uint8_t> colourPlane() const { return colours_; }
+    std::span<const std::uint8_t> pointPlane() const { return points_; }
 
   private:
     static int index(int row, int column) { return (row - 1) * kColumns + (column - 1); }

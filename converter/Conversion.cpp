@@ -2,12 +2,9 @@
 // reused from record to record, so a file of any length converts in constant memory.
 #include "converter/Conversion.h"
 
-#include <algorithm>
-#include <charconv>
-#include <string_view>
-
 #include "converter/LayoutFile.h"
 #include "converter/OutputLine.h"
+#include "converter/ProgressRows.h"
 #include "converter/RecordLine.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
@@ -45,29 +42,7 @@ void saveLayout(Session& session) {
     });
 }
 
-// The label and the record number as a number item (sign blank, digits, one blank). From
-// column 20 both always fit on row 3, so writing them as one text puts the same characters
-// in the same cells as writing them as two items; it runs once per record.
-std::string_view progressText(std::int64_t recordCount, char (&text)[64]) {
-    constexpr std::string_view kLabel = "PROCESSING RECORD NUMBER: ";
-    char* end = std::copy(kLabel.begin(), kLabel.end(), text);
-    *end++ = recordCount < 0 ? '-' : ' ';
-    end = std::to_chars(end, text + sizeof text - 1, recordCount < 0 ? -recordCount : recordCount)
-              .ptr;
-    *end++ = ' ';
-    return {text, static_cast<std::size_t>(end - text)};
-}
-
-void showProgress(Session& session) {
-    console::Console& con = session.con;
-    const ConverterState& st = session.state;
-    char text[64];
-    con.writeItem(progressText(st.recordCount, text), After::EndLine);
-    con.moveCursor(5, 1);
-    con.writeItem(st.outputLine, After::EndLine);
-}
-
-void convertRecord(Session& session) {
+void convertRecord(Session& session, ProgressRows& progress) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
     st.recordCount += 1;
@@ -76,7 +51,7 @@ void convertRecord(Session& session) {
     st.zeroFillCount += atStatement(620, [&] { return buildRecordLine(session); });
     con.moveCursor(3, 20);
     atStatement(660, [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
-    showProgress(session);
+    progress.show(st.recordCount, st.outputLine);
 }
 
 // The items supply the blanks around the numbers; one that does not fit on the rest of
@@ -132,8 +107,10 @@ void convertRecords(Session& session) {
     st.quoteCount = 0;
     st.zeroFillCount = 0;
     con.setColours(st.brightColour);
+    // The rows are written when they can be seen, also when a record fails.
+    ProgressRows progress(con);
     while (!atStatement(600, [&] { return con.atEnd(kInputFile); }))
-        convertRecord(session);
+        convertRecord(session, progress);
 }
 
 ConverterStep conversion(Session& session) {

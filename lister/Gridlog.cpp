@@ -58,6 +58,7 @@ void printCurrentBatch(console::Console& con, GridlogState& state) {
 
 void collectCells(console::Console& con, GridlogState& state,
                   ListingReader<ConsoleByteSource>& reader) {
+    HeldProgress heldProgress(con, state);
     CellView cell;
     CellItem scratch;
     while (!reader.finished()) {

@@ -2,6 +2,8 @@
 // printed so far, the one cell batch and the column names.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "lister/CellBatch.h"
@@ -22,6 +24,26 @@ struct StatusLine {
     int rowSlot = -1;
     int widestColumn = -1;
     bool onScreen = false;  // false after the screen was drawn afresh
+    int countRow = 1;       // where the count's item was written
+    int countColumn = 1;
+    std::size_t countLength = 0;  // how long it was
+    int rowAfter = 1;             // where its line end left the cursor
+    int columnAfter = 1;
+};
+
+// The dots and the count of the cells stored but not yet written (ProgressScreen's
+// HeldProgress), while the collecting loop holds them back.
+struct HeldCells {
+    static constexpr int kMostDots = 64;
+    static constexpr std::size_t kCountRoom = 24;  // a count's print item, and more
+    bool holding = false;
+    int dotCount = 0;
+    std::array<std::array<std::int16_t, 2>, kMostDots> dots{};  // x and y
+    bool countHeld = false;
+    char count[kCountRoom] = {};  // the count's item and where it goes
+    std::size_t countLength = 0;
+    int countRow = 1;
+    int countColumn = 1;
 };
 
 struct GridlogState {
@@ -31,6 +53,7 @@ struct GridlogState {
     CellBatch batch;
     ColumnNames columnNames;
     StatusLine status;
+    HeldCells held;
 };
 
 }  // namespace lister

@@ -1,5 +1,5 @@
-// One printed line of fixed width behind the page indent: texts are put at a position and
-// never change its length.
+// Printed lines of fixed width behind the page indent, gathered to go to the printer a few
+// dozen kilobytes at a time: texts are put at a position and never change a line's length.
 #pragma once
 
 #include <algorithm>
@@ -7,29 +7,59 @@
 #include <string>
 #include <string_view>
 
+#include "console/ShortCopy.h"
+
 namespace lister {
 
 inline constexpr int kPageIndent = 14;  // one print zone of blanks before every text
 
 class LineBuffer {
   public:
-    explicit LineBuffer(int width) : width_(width), line_(kPageIndent + width, ' ') {}
+    explicit LineBuffer(int width)
+        : width_(width), lineLength_(kPageIndent + static_cast<std::size_t>(width) + 2) {
+        lines_.resize(std::max(kGathered, lineLength_));
+    }
 
-    void blank() { std::memset(line_.data() + kPageIndent, ' ', static_cast<std::size_t>(width_)); }
+    // Starts a line of blanks after the ones gathered.
+    void start() {
+        line_ = lines_.data() + used_;
+        std::memset(line_, ' ', lineLength_ - 2);
+    }
     // Replaces the characters from position p (counted from 1) on with those of `text`,
-    // stopping after `limit` characters or at the end of the line.
+    // stopping after `limit` characters or at the end of the line. Texts are mostly a cell's
+    // width or shorter: they are copied inline.
     void put(int p, std::string_view text, std::size_t limit = std::string_view::npos) {
         if (p < 1 || p > width_) return;
-        const std::size_t room = static_cast<std::size_t>(width_ - p + 1);
-        const std::size_t count = std::min({text.size(), limit, room});
-        std::memcpy(line_.data() + kPageIndent + p - 1, text.data(), count);
+        const auto room = static_cast<std::size_t>(width_ - p + 1);
+        std::size_t count = text.size() < limit ? text.size() : limit;
+        if (count > room) count = room;
+        console::copyShort(line_ + kPageIndent + p - 1, text.data(), count);
     }
-    // The indent and the line, ready for the printer.
-    std::string_view printed() const { return line_; }
+    // Ends the line with its line end; true when no further line fits with the ones
+    // gathered, so that they go to the printer now.
+    bool end() {
+        line_[lineLength_ - 2] = '\r';
+        line_[lineLength_ - 1] = '\n';
+        used_ += lineLength_;
+        return used_ + lineLength_ > lines_.size();
+    }
+    // The lines ended since the last take, each with its indent and line end; then none.
+    std::string_view take() {
+        const std::string_view lines(lines_.data(), used_);
+        used_ = 0;
+        return lines;
+    }
 
   private:
+    // Below the printer's room for one text more than its piece, so that its pieces never
+    // grow (a single line of a very wide page may be more, up to 32 KiB).
+    static constexpr std::size_t kGathered = 32 * 1024;
+
     int width_;
-    std::string line_;
+    std::size_t lineLength_;  // indent, width and line end
+    std::string lines_;
+    std::size_t used_ = 0;
+    char* line_ = nullptr;  // the line being filled
 };
 
 }  // namespace lister

@@ -2,7 +2,12 @@
 // on into empty columns to their right and continue on further lines of the row.
 #include "lister/PrintBatch.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 #include "console/NumberText.h"
+#include "lister/ContinuedText.h"
 #include "lister/LineBuffer.h"
 
 namespace lister {
@@ -13,27 +18,52 @@ constexpr char kFormFeed = 12;
 constexpr char kExpanded = 14;   // expanded print for the rest of the line
 constexpr char kCondensed = 15;  // condensed print from here on
 const std::string kIndent(kPageIndent, ' ');
+const std::string kFirstLine = kFormFeed + kIndent + kCondensed;
+const std::string kDateLabel = kIndent + "Date: ";
+const std::string kTitleStart = kExpanded + kIndent;
 
 // A number as a print item: sign character, digits, one blank.
 std::string printItem(int value) {
     return console::numberText(value) + ' ';
 }
 
+// A column's heading: its name, then its width between brackets, as a number without the
+// blank that follows a number item.
+std::string_view headingText(std::string_view name, int width, char (&text)[64]) {
+    char* end = std::copy(name.begin(), name.end(), text);
+    *end++ = '[';
+    *end++ = width < 0 ? '-' : ' ';
+    end = std::to_chars(end, text + sizeof text - 1, width < 0 ? -width : width).ptr;
+    *end++ = ']';
+    return {text, static_cast<std::size_t>(end - text)};
+}
+
 class PagePrinter {
   public:
     PagePrinter(CellBatch& batch, const ListerSettings& settings, const PageTarget& target)
-        : batch_(batch), settings_(settings), out_(target.printer), line_(settings.pageWidth) {}
+        : batch_(batch),
+          settings_(settings),
+          out_(target.printer),
+          line_(settings.pageWidth),
+          dashes_(static_cast<std::size_t>(std::max(settings.pageWidth, 0)), '-') {}
 
     void header(const std::string& date, int batchNumber, int slice, std::string_view name);
     void headings(int firstColumn, int columns, const ColumnNames& names);
     void rowLines(int rowSlot, int firstColumn, int columns);
-    void endPage() { out_.endLine(); }
+    void endPage() {
+        printLines();
+        out_.endLine();
+    }
 
   private:
     void rule();
-    void printLine() {
-        out_.writeItem(line_.printed());
-        out_.endLine();
+    // A line goes to the printer with the lines gathered before it, a few dozen kilobytes
+    // at a time, and at the latest before anything is printed otherwise.
+    void endLine() {
+        if (line_.end()) printLines();
+    }
+    void printLines() {
+        if (const std::string_view lines = line_.take(); !lines.empty()) out_.writeItem(lines);
     }
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
 
@@ -41,14 +71,17 @@ class PagePrinter {
     const ListerSettings& settings_;
     console::Printer& out_;
     LineBuffer line_;
+    const std::string dashes_;  // a rule's, as wide as the page
+    // Where the rest of each cell's text starts in it, by column, for the row being printed.
+    std::array<std::size_t, kLastColumn + 1> restFrom_{};
 };
 
 void PagePrinter::header(const std::string& date, int batchNumber, int slice,
                          std::string_view name) {
-    out_.writeItem(std::string(1, kFormFeed) + kIndent + kCondensed);
-    out_.endLine();
+    out_.writeItem(kFirstLine, console::After::EndLine);
 
-    out_.writeItem(kIndent + "Date: " + date);
+    out_.writeItem(kDateLabel);
+    out_.writeItem(date);
     out_.tabTo(settings_.pageWidth - 15);
     out_.writeItem("Page:");
     out_.writeItem(printItem(batchNumber));
@@ -56,7 +89,7 @@ void PagePrinter::header(const std::string& date, int batchNumber, int slice,
     out_.writeItem(printItem(slice));
     out_.endLine();
 
-    out_.writeItem(kExpanded + kIndent);
+    out_.writeItem(kTitleStart);
     // pageWidth / 8 + 5, rounded half up.
     out_.tabTo((settings_.pageWidth + 44) / 8);
     out_.writeItem("Documentation for ");
@@ -65,49 +98,56 @@ void PagePrinter::header(const std::string& date, int batchNumber, int slice,
     rule();
 }
 
+// Gathered with the lines that follow it.
 void PagePrinter::rule() {
-    out_.writeItem(kIndent + std::string(settings_.pageWidth, '-'));
-    out_.endLine();
+    line_.start();
+    line_.put(1, dashes_);
+    endLine();
 }
 
 void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& names) {
-    line_.blank();
+    line_.start();
     for (int j = 1; j <= columns; ++j) {
         const int k = firstColumn + j - 1;
-        const std::string heading = std::string(columnName(names, k)) + "[" +
-                                    console::numberText(batch_.columnWidth(k)) + "]";
-        line_.put(settings_.cellWidth * j, heading);
+        char heading[64];
+        line_.put(settings_.cellWidth * j,
+                  headingText(columnName(names, k), batch_.columnWidth(k), heading));
         if (k <= kLastColumn) batch_.columnWidths[k] = 0;
     }
     line_.put(1, "Col[width]");
-    printLine();
+    endLine();
     rule();
 }
 
 // Fills the next line of a row, right to left so that each text knows how many empty
-// columns follow it; returns whether some text goes on to a further line.
+// columns follow it; returns whether some text goes on to a further line. Only the columns
+// up to CZ hold cells; those beyond it are empty places for the text before them.
 bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
-    line_.blank();
+    line_.start();
     line_.put(4, "&");
     line_.put(5, batch_.rowLabels[rowSlot]);
     const auto width = static_cast<std::size_t>(settings_.cellWidth);
-    std::size_t span = 1;
+    const int named = std::min(columns, kLastColumn - firstColumn + 1);
+    std::size_t span = 1 + static_cast<std::size_t>(std::max(columns - named, 0));
+    auto& cells = batch_.cellGrid[rowSlot];
     bool continued = false;
-    for (int j = columns; j >= 1; --j) {
+    for (int j = named; j >= 1; --j) {
         const int k = firstColumn + j - 1;
-        const int cell = batch_.cellAt(rowSlot, k);
+        const int cell = cells[k];
         if (cell == 0) {
             ++span;
             continue;
         }
-        std::string& remaining = batch_.cellTexts[cell];
+        std::string& text = batch_.cellTexts[cell];
+        std::size_t& restFrom = restFrom_[k];
+        const std::string_view remaining(text.data() + restFrom, text.size() - restFrom);
         const std::size_t room = width * span;
         line_.put(settings_.cellWidth * j, remaining, room);
         if (remaining.size() <= room) {
-            batch_.cellGrid[rowSlot][k] = 0;  // the cell is used up
+            cells[k] = 0;  // the cell is used up
         } else {
             // The part left over is marked as a continuation.
-            remaining.replace(0, room, "&  ");
+            restFrom = continueText(text, restFrom, room);
             continued = true;
         }
         span = 1;
@@ -117,10 +157,14 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
 }
 
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
+    // Every cell of the row starts with its whole text.
+    const int lastNamed = std::min(firstColumn + columns - 1, kLastColumn);
+    for (int k = std::max(firstColumn, 0); k <= lastNamed; ++k)
+        restFrom_[k] = 0;
     bool continued;
     do {
         continued = fillRowLine(rowSlot, firstColumn, columns);
-        printLine();
+        endLine();
     } while (continued);
 }
 

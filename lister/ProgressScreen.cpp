@@ -8,6 +8,7 @@
 namespace lister {
 
 void showProgressScreen(console::Console& con, GridlogState& state) {
+    con.writeHeld();
     con.clearScreen();
     state.status.onScreen = false;
     // Ending the line on row 25 scrolls the (empty) rows 1 to 24 and leaves row 25 as it is.
@@ -78,15 +79,40 @@ void buildStatusPrefix(StatusLine& status, long page, int rowSlot, int widestCol
     status.widestColumn = widestColumn;
 }
 
+// The items one by one, as they wrap: when the line does not fit behind column 35, each item
+// that does not fit on the rest of its row starts the next. Notes where the count begins.
+void writeStatusItems(console::Console& con, StatusLine& status, long page, int rowSlot,
+                      int widestColumn, long cells) {
+    con.writeItem("Page..");
+    con.writeNumber(page);
+    con.writeItem(" Rows..");
+    con.writeNumber(rowSlot);
+    con.writeItem(" Cols..");
+    con.writeNumber(widestColumn);
+    con.writeItem(" cells..");
+    status.countRow = con.cursorRow();
+    status.countColumn = con.cursorColumn();
+    con.writeNumber(cells, console::After::EndLine);
+}
+
 }  // namespace
 
 // This runs once per cell, so the line is put together in place, and only the count is
-// written again when the rest of the line is what the screen already shows. The items are
-// written one by one only when the whole line does not fit behind column 35, since then
-// they wrap one by one as items do; otherwise a single write puts the same characters in
-// the same cells.
+// written again when the rest of the line is what the screen already shows: the items
+// before it land where they did the last time, whether or not the line wraps. A line that
+// fits behind column 35 is written with a single write, which puts the same characters in
+// the same cells as its items. While the collecting loop holds the cells back, a dot and a
+// count as long as the one written last (so landing in the same cells) are only noted.
 void showCellStored(console::Console& con, GridlogState& state, CellPlace place) {
-    con.plotPoint(5 * place.columnIndex + 33, 2 * place.rowSlot + 49);
+    HeldCells& held = state.held;
+    const int x = 5 * place.columnIndex + 33;
+    const int y = 2 * place.rowSlot + 49;
+    if (held.holding && held.dotCount < HeldCells::kMostDots && con.graphicsMode()) {
+        held.dots[held.dotCount++] = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    } else {
+        con.writeHeld();
+        con.plotPoint(x, y);
+    }
 
     StatusLine& status = state.status;
     const long page = state.batchesPrinted + 1L;
@@ -101,31 +127,69 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
         !countOn(count, status.length - status.prefixLength))
         status.length = static_cast<std::size_t>(putNumberItem(count, cells) - status.text);
     status.count = cells;
-    const std::size_t length = status.length;
-    const char* const end = status.text + length;
+    status.onScreen = true;
+    const std::string_view countText(count, status.length - status.prefixLength);
 
-    if (kStatusColumn + static_cast<int>(length) - 1 <= console::kColumns) {
-        if (prefixShown) {
-            con.moveCursor(kStatusRow, kStatusColumn + static_cast<int>(status.prefixLength));
-            con.writeItem(std::string_view(count, static_cast<std::size_t>(end - count)),
-                          console::After::EndLine);
-        } else {
-            con.moveCursor(kStatusRow, kStatusColumn);
-            con.writeItem(std::string_view(status.text, length), console::After::EndLine);
-        }
-        status.onScreen = true;
+    if (held.holding && prefixShown && countText.size() == status.countLength) {
+        // A copy, since the line's text may change before it is written; the whole room at
+        // once, which the text has behind the count (the items before it take under 80).
+        static_assert(sizeof status.text >= 80 + HeldCells::kCountRoom);
+        std::memcpy(held.count, count, HeldCells::kCountRoom);
+        held.countLength = countText.size();
+        held.countRow = status.countRow;
+        held.countColumn = status.countColumn;
+        held.countHeld = true;
+        con.moveCursor(status.rowAfter, status.columnAfter);
+        con.heldWritingChanged();
         return;
     }
-    status.onScreen = false;
-    con.moveCursor(kStatusRow, kStatusColumn);
-    con.writeItem("Page..");
-    con.writeNumber(page);
-    con.writeItem(" Rows..");
-    con.writeNumber(place.rowSlot);
-    con.writeItem(" Cols..");
-    con.writeNumber(state.batch.widestColumn);
-    con.writeItem(" cells..");
-    con.writeNumber(state.batch.cellCount, console::After::EndLine);
+    con.writeHeld();  // what is held goes on the screen first
+    if (prefixShown) {
+        con.moveCursor(status.countRow, status.countColumn);
+        con.writeItem(countText, console::After::EndLine);
+    } else if (kStatusColumn + static_cast<int>(status.length) - 1 <= console::kColumns) {
+        con.moveCursor(kStatusRow, kStatusColumn);
+        con.writeItem(std::string_view(status.text, status.length), console::After::EndLine);
+        status.countRow = kStatusRow;
+        status.countColumn = kStatusColumn + static_cast<int>(status.prefixLength);
+    } else {
+        con.moveCursor(kStatusRow, kStatusColumn);
+        writeStatusItems(con, status, page, place.rowSlot, state.batch.widestColumn, cells);
+    }
+    status.countLength = countText.size();
+    status.rowAfter = con.cursorRow();
+    status.columnAfter = con.cursorColumn();
+}
+
+HeldProgress::HeldProgress(console::Console& con, GridlogState& state) : con_(con), state_(state) {
+    state_.held.holding = true;
+    con_.holdWriting(this);
+}
+
+HeldProgress::~HeldProgress() {
+    con_.writeHeld();
+    con_.holdWriting(nullptr);
+    state_.held.holding = false;
+}
+
+// The dots in the order of their cells, then the last count where its item goes, written as
+// it was; its line end leaves the cursor where the cells left it.
+void HeldProgress::write(console::Console& con) {
+    HeldCells& held = state_.held;
+    // Set straight into the screen but the last, which is plotted and so becomes the
+    // drawing position, as plotting each in turn leaves it.
+    for (int i = 0; i + 1 < held.dotCount; ++i)
+        con.screen().setPoint(held.dots[i][0], held.dots[i][1]);
+    if (held.dotCount > 0)
+        con.plotPoint(held.dots[held.dotCount - 1][0], held.dots[held.dotCount - 1][1]);
+    held.dotCount = 0;
+    if (!held.countHeld) return;
+    const int row = con.cursorRow();
+    const int column = con.cursorColumn();
+    con.moveCursor(held.countRow, held.countColumn);
+    con.writeItem(std::string_view(held.count, held.countLength), console::After::EndLine);
+    con.moveCursor(row, column);
+    held.countHeld = false;
 }
 
 }  // namespace lister

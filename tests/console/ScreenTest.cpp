@@ -1,6 +1,8 @@
 // The screen's character, new-line, scrolling, item and zone rules.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/support/TestConsole.h"
 
 using console::After;
@@ -152,4 +154,23 @@ TEST(Screen, RunsOfTextMatchCharacterByCharacterWriting) {
         for (int c = 1; c <= console::kColumns; ++c)
             ASSERT_EQ(runs.cellAt(r, c), single.cellAt(r, c)) << r << "," << c;
     EXPECT_EQ(runs.cursor(), single.cursor());
+}
+
+// Whether a text holds a character that acts rather than shows is looked at in blocks; it
+// must agree with looking at every character, for texts of every length up to a few hundred
+// and with the character anywhere in them.
+TEST(Screen, ATextShowsAsWrittenWithoutBellsLineEndsAndCursorMoves) {
+    constexpr std::string_view kActing("\x07\x0a\x0c\x0d\x1c\x1d", 6);
+    std::mt19937 random(32);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(std::uniform_int_distribution<std::size_t>(0, 400)(random), ' ');
+        for (char& ch : text)
+            ch = static_cast<char>(32 + random() % 224);
+        // Now and then one or two characters below 32, which only sometimes act.
+        const unsigned lows = text.empty() ? 0 : random() % 3;
+        for (unsigned i = 0; i < lows; ++i)
+            text[random() % text.size()] = static_cast<char>(random() % 32);
+        const bool plain = text.find_first_of(kActing) == std::string::npos;
+        ASSERT_EQ(console::showsAsWritten(text), plain) << round << ": " << text.size();
+    }
 }

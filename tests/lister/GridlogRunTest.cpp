@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,9 +23,12 @@
 #include "lister/GridlogState.h"
 #include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
+#include "tests/support/ShowingsBackend.h"
 #include "tests/support/TestConsole.h"
 #include "tests/support/Watchdog.h"
 
+using testing_support::screenPicture;
+using testing_support::ShowingsBackend;
 using testing_support::TestConsole;
 
 namespace {
@@ -486,5 +492,137 @@ TEST(GridlogRun, TheCountAloneFollowsCellsOfOneRow) {
         lister::showCellStored(t.con, *state, state->batch.storeCell(*cell));
         ASSERT_EQ(t.row(1).substr(34),
                   "Page.. 1  Rows.. 1  Cols.. 1  cells.. " + std::to_string(n));
+    }
+}
+
+namespace {
+
+// Runs of random cells for the status line: the batches printed before, and the cells of a
+// row on average (few make batches of 41 rows, many batches of 1001 cells).
+struct StatusRunCase {
+    int batchesBefore;
+    unsigned cellsPerRow;
+};
+
+// The status line as its items make it, every item written on every cell.
+void writeStatusItemByItem(console::Console& con, const lister::GridlogState& state,
+                           lister::CellPlace place) {
+    con.plotPoint(5 * place.columnIndex + 33, 2 * place.rowSlot + 49);
+    con.moveCursor(1, 35);
+    con.writeItem("Page..");
+    con.writeNumber(state.batchesPrinted + 1);
+    con.writeItem(" Rows..");
+    con.writeNumber(place.rowSlot);
+    con.writeItem(" Cols..");
+    con.writeNumber(state.batch.widestColumn);
+    con.writeItem(" cells..");
+    con.writeNumber(state.batch.cellCount, console::After::EndLine);
+}
+
+}  // namespace
+
+// Past 999 batches the status line no longer fits behind column 35 and wraps item by item;
+// with huge page numbers even the items before the count wrap. Over long runs of random
+// cells, batch breaks included, the screen must read as if every item had been written for
+// every cell.
+TEST(GridlogRun, AWrappedStatusLineShowsWhatItsItemsShow) {
+    static const auto names = lister::buildColumnNames();
+    std::mt19937 random(1000);
+    for (const auto c : {StatusRunCase{0, 8}, StatusRunCase{998, 60}, StatusRunCase{1000, 8},
+                         StatusRunCase{9999, 60}, StatusRunCase{123456789, 8}}) {
+        TestConsole fast;
+        TestConsole plain;
+        auto fastState = std::make_unique<lister::GridlogState>();
+        auto plainState = std::make_unique<lister::GridlogState>();
+        fastState->batchesPrinted = plainState->batchesPrinted = c.batchesBefore;
+        fast.con.setGraphicsScreen();
+        plain.con.setGraphicsScreen();
+        lister::showProgressScreen(fast.con, *fastState);
+        lister::showProgressScreen(plain.con, *plainState);
+        int row = 1;
+        for (int n = 0; n < 8000; ++n) {
+            if (random() % c.cellsPerRow == 0) row += 1 + static_cast<int>(random() % 3);
+            const std::string item = names[random() % 105] + std::to_string(row) + ": v";
+            const auto cell = lister::parseCellItem(item);
+            lister::showCellStored(fast.con, *fastState, fastState->batch.storeCell(*cell));
+            writeStatusItemByItem(plain.con, *plainState, plainState->batch.storeCell(*cell));
+            // The status line's rows and the one below, then what they read when they differ.
+            const auto rows = [](const TestConsole& t) {
+                return t.con.screen().characterPlane().first(4 * console::kColumns);
+            };
+            if (!std::ranges::equal(rows(fast), rows(plain))) {
+                for (int r = 1; r <= 4; ++r)
+                    ASSERT_EQ(fast.row(r), plain.row(r)) << c.batchesBefore << ", " << item;
+            }
+            ASSERT_EQ(fast.con.cursorRow(), plain.con.cursorRow()) << item;
+            ASSERT_EQ(fast.con.cursorColumn(), plain.con.cursorColumn()) << item;
+            if (fastState->batch.breakDue(fastState->settings.rowsPerPage)) {
+                for (auto* state : {fastState.get(), plainState.get()}) {
+                    state->batch.setAsideLast();
+                    ++state->batchesPrinted;
+                    state->batch.clear();
+                }
+                lister::showProgressScreen(fast.con, *fastState);
+                lister::showProgressScreen(plain.con, *plainState);
+                row = 1;
+            }
+        }
+        EXPECT_GT(fastState->batchesPrinted, c.batchesBefore + 3);
+    }
+}
+
+// While the collecting loop holds the dots and the count back, every showing and key poll,
+// and the screen once the loop ends, must find what writing every item of every cell
+// leaves there, with status lines that fit and that wrap.
+TEST(GridlogRun, HeldDotsAndCountsShowWhatWritingEveryCellShows) {
+    static const auto names = lister::buildColumnNames();
+    std::mt19937 random(41);
+    for (const int lookEvery : {3, 100}) {  // 100: more dots than are held at once
+        for (const auto c :
+             {StatusRunCase{0, 12}, StatusRunCase{1000, 60}, StatusRunCase{123456789, 60}}) {
+            ShowingsBackend heldBackend(lookEvery);
+            ShowingsBackend plainBackend(1);
+            console::Console held(heldBackend);
+            console::Console plain(plainBackend);
+            auto heldState = std::make_unique<lister::GridlogState>();
+            auto plainState = std::make_unique<lister::GridlogState>();
+            heldState->batchesPrinted = plainState->batchesPrinted = c.batchesBefore;
+            held.setGraphicsScreen();
+            plain.setGraphicsScreen();
+            lister::showProgressScreen(held, *heldState);
+            lister::showProgressScreen(plain, *plainState);
+            auto hold = std::make_optional<lister::HeldProgress>(held, *heldState);
+            int row = 1;
+            for (int n = 0; n < 3000; ++n) {
+                heldBackend.tick();
+                if (random() % c.cellsPerRow == 0) row += 1 + static_cast<int>(random() % 2);
+                const auto cell =
+                    lister::parseCellItem(names[random() % 105] + std::to_string(row) + ": v");
+                lister::showCellStored(held, *heldState, heldState->batch.storeCell(*cell));
+                writeStatusItemByItem(plain, *plainState, plainState->batch.storeCell(*cell));
+                if (random() % 40 == 0) {
+                    held.pollKey();
+                    plain.pollKey();
+                }
+                if (heldState->batch.breakDue(heldState->settings.rowsPerPage)) {
+                    for (auto* state : {heldState.get(), plainState.get()}) {
+                        state->batch.setAsideLast();
+                        ++state->batchesPrinted;
+                        state->batch.clear();
+                    }
+                    lister::showProgressScreen(held, *heldState);
+                    lister::showProgressScreen(plain, *plainState);
+                    row = 1;
+                }
+            }
+            hold.reset();
+            for (int r = 1; r <= 4; ++r)
+                EXPECT_EQ(held.screen().rowText(r), plain.screen().rowText(r)) << r;
+            EXPECT_TRUE(screenPicture(held.screen()) == screenPicture(plain.screen()))
+                << lookEvery << ", " << c.batchesBefore;
+            EXPECT_TRUE(heldBackend.showingsAmong(plainBackend.showings))
+                << lookEvery << ", " << c.batchesBefore;
+            EXPECT_GT(heldBackend.showings.size(), 3000u / lookEvery / 2);
+        }
     }
 }

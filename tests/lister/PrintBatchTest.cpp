@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/ByteSink.h"
 #include "console/Printer.h"
+#include "lister/ContinuedText.h"
 #include "lister/PrintBatch.h"
 
 using namespace lister;
@@ -172,6 +174,114 @@ TEST(PrintBatch, TextsRunOnIntoEmptyColumnsAndOntoFurtherLines) {
         PrintedPages out;
         out.print(batch);
         EXPECT_EQ(out.rowLines(), c.rows) << c.what;
+    }
+}
+
+// The rest of a text is kept in place inside it; it must read as the plain rule makes it:
+// "&", two blanks and what follows the printed characters, for every length printed.
+TEST(PrintBatch, AContinuedTextReadsAsTheMarkBeforeTheRest) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(std::uniform_int_distribution<std::size_t>(1, 255)(random), ' ');
+        for (char& ch : text)
+            ch = static_cast<char>(std::uniform_int_distribution<int>('!', '~')(random));
+        std::string plain = text;
+        std::size_t restFrom = 0;
+        // Lines of any room, as spans and cell widths give them, until the rest fits.
+        std::uniform_int_distribution<std::size_t> room(1, 40);
+        for (std::size_t printed = room(random); plain.size() > printed; printed = room(random)) {
+            plain.replace(0, printed, "&  ");
+            restFrom = continueText(text, restFrom, printed);
+            ASSERT_EQ(std::string_view(text).substr(restFrom), plain) << round;
+        }
+    }
+}
+
+// The row lines of every slice page as the plain rules make them: a line of blanks, the
+// marker and label, then right to left each cell's rest put with the room of its span, and
+// the rest becoming the mark and what follows the printed characters, until no cell of the
+// row has any left.
+std::vector<std::string> referenceRowLines(CellBatch batch, const ListerSettings& settings) {
+    const int columns = columnsPerSlice(settings);
+    std::vector<std::string> texts = batch.cellTexts;
+    std::vector<std::string> lines;
+    const auto put = [&](std::string& line, int p, std::string_view text, std::size_t limit) {
+        for (std::size_t i = 0; i < text.size() && i < limit && p - 1 + i < line.size(); ++i)
+            line[p - 1 + i] = text[i];
+    };
+    for (int slice = 1; slice <= sliceCount(batch.widestColumn, columns); ++slice) {
+        for (int row = 1; row <= batch.rowCount; ++row) {
+            for (bool continued = true; continued;) {
+                std::string line(settings.pageWidth, ' ');
+                put(line, 4, "&" + batch.rowLabels[row], std::string::npos);
+                std::size_t span = 1;
+                continued = false;
+                for (int j = columns; j >= 1; --j) {
+                    const int k = (slice - 1) * columns + j;
+                    const int cell = batch.cellAt(row, k);
+                    if (cell == 0) {
+                        ++span;
+                        continue;
+                    }
+                    const std::size_t room = settings.cellWidth * span;
+                    put(line, settings.cellWidth * j, texts[cell], room);
+                    texts[cell] = "&  " + texts[cell].substr(std::min(room, texts[cell].size()));
+                    if (texts[cell].size() < 4) {
+                        batch.cellGrid[row][k] = 0;
+                    } else {
+                        continued = true;
+                    }
+                    span = 1;
+                }
+                if (!continued) line[3] = ' ';
+                lines.push_back(line);
+            }
+        }
+    }
+    return lines;
+}
+
+// Long random batches, wide and narrow columns and pages, texts of every length, gaps in
+// the rows: the printed row lines are those of the plain rules.
+TEST(PrintBatch, RowLinesReadAsThePlainRulesMakeThem) {
+    std::mt19937 random(33);
+    const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    for (int round = 0; round < 300; ++round) {
+        const int cellWidth = 5 + upTo(round % 3 == 0 ? 95 : 20);
+        ListerSettings settings{cellWidth, 4 + upTo(9 * cellWidth), 40};
+        static const ColumnNames names = buildColumnNames();
+        CellBatch batch;
+        const int rows = 1 + upTo(8);
+        for (int n = upTo(60); n > 0; --n) {
+            std::string text(static_cast<std::size_t>(upTo(upTo(3) == 0 ? 250 : 30)), ' ');
+            for (char& ch : text)
+                ch = static_cast<char>('!' + random() % 94);
+            const int row = 1 + upTo(rows - 1);
+            batch.storeCell(*parseCellItem(names[upTo(kLastColumn)] + std::to_string(row) +
+                                           std::string(upTo(2), 'x') + ":" + text));
+        }
+        const std::vector<std::string> expected = referenceRowLines(batch, settings);
+        PrintedPages out(settings);
+        out.print(batch);
+        // The lines after a page's second rule, up to its empty line.
+        std::vector<std::string> printed;
+        const std::string rule = std::string(kIndent, ' ') + std::string(settings.pageWidth, '-');
+        int rules = 0;
+        bool rowLine = false;
+        for (const std::string& line : out.lines()) {
+            if (line == rule) {
+                rowLine = ++rules % 2 == 0;
+            } else if (line.empty()) {
+                rowLine = false;
+            } else if (rowLine) {
+                printed.push_back(line.substr(kIndent));
+            }
+        }
+        ASSERT_EQ(printed.size(), expected.size()) << "round " << round;
+        for (std::size_t i = 0; i < printed.size(); ++i)
+            ASSERT_EQ(printed[i], expected[i])
+                << "round " << round << ", line " << i << ", widths " << settings.cellWidth
+                << " and " << settings.pageWidth;
     }
 }
 

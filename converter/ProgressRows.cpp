@@ -1,0 +1,94 @@
+// Writing the progress rows, and holding them back between showings.
+#include "converter/ProgressRows.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace converter {
+
+using console::After;
+
+namespace {
+
+constexpr int kNumberRow = 3;
+constexpr int kNumberColumn = 20;
+constexpr int kLineRow = 5;
+
+// The label and the record number as a number item (sign blank, digits, one blank). From
+// column 20 both always fit on row 3, so writing them as one text puts the same characters
+// in the same cells as writing them as two items.
+std::string_view progressText(std::int64_t recordCount, char (&text)[64]) {
+    constexpr std::string_view kLabel = "PROCESSING RECORD NUMBER: ";
+    char* end = std::copy(kLabel.begin(), kLabel.end(), text);
+    *end++ = recordCount < 0 ? '-' : ' ';
+    end = std::to_chars(end, text + sizeof text - 1, recordCount < 0 ? -recordCount : recordCount)
+              .ptr;
+    *end++ = ' ';
+    return {text, static_cast<std::size_t>(end - text)};
+}
+
+}  // namespace
+
+void writeProgressRows(console::Console& con, std::int64_t recordCount, std::string_view line) {
+    char text[64];
+    con.writeItem(progressText(recordCount, text), After::EndLine);
+    con.moveCursor(kLineRow, 1);
+    con.writeItem(line, After::EndLine);
+}
+
+ProgressRows::ProgressRows(console::Console& con) : con_(con) {
+    con_.holdWriting(this);
+}
+
+ProgressRows::~ProgressRows() {
+    con_.writeHeld();
+    con_.holdWriting(nullptr);
+}
+
+// A line the screen shows character for character lands in the cells after row 5, column 1
+// in order, so a later line simply covers an earlier one. One with a bell, a line end or a
+// cursor move in it, or too long to hold, is written as it comes, after what is held.
+void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
+    const console::Screen& screen = con_.screen();
+    if (line.size() > kHeldWidth || !console::showsAsWritten(line) ||
+        (held_ && (screen.foreground() != foreground_ || screen.background() != background_))) {
+        con_.writeHeld();
+        writeProgressRows(con_, recordCount, line);
+        return;
+    }
+    if (!held_) {
+        foreground_ = screen.foreground();
+        background_ = screen.background();
+        held_ = true;
+    }
+    std::memcpy(rows_.data(), line.data(), line.size());
+    heldLength_ = std::max(heldLength_, line.size());
+    recordCount_ = recordCount;
+    // Where the line and its line end leave the cursor: the row after the line's last.
+    con_.moveCursor(kLineRow + 1 + static_cast<int>(line.size()) / console::kColumns, 1);
+    con_.heldWritingChanged();
+}
+
+void ProgressRows::write(console::Console& con) {
+    if (!held_) return;
+    const int row = con.cursorRow();
+    const int column = con.cursorColumn();
+    console::Screen& screen = con.screen();
+    const int foreground = screen.foreground();
+    const int background = screen.background();
+    screen.setForeground(foreground_);
+    screen.setBackground(background_);
+    char text[64];
+    con.moveCursor(kNumberRow, kNumberColumn);
+    con.writeItem(progressText(recordCount_, text));
+    con.moveCursor(kLineRow, 1);
+    con.writeItem(std::string_view(rows_.data(), heldLength_));
+    screen.setForeground(foreground);
+    screen.setBackground(background);
+    con.moveCursor(row, column);
+    held_ = false;
+    heldLength_ = 0;
+}
+
+}  // namespace converter

@@ -1,0 +1,49 @@
+// The conversion's progress rows: row 3's record number and, from row 5, the output line
+// just written. They change with every record but are written only when the screen can be
+// seen, as writing them for every record would have left them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "console/Console.h"
+#include "console/HeldWriting.h"
+
+namespace converter {
+
+// Writes the rows for one record, from the cursor at row 3, column 20: the label and the
+// record number as a number item, then the line from row 5, column 1, each with its line
+// end. This is what every record shows; nothing is erased between records.
+void writeProgressRows(console::Console& con, std::int64_t recordCount, std::string_view line);
+
+// Holds the rows back while it lives (one conversion), and writes what it holds when it
+// goes, also when an error ends the conversion.
+class ProgressRows final : public console::HeldWriting {
+  public:
+    explicit ProgressRows(console::Console& con);
+    ~ProgressRows();
+    ProgressRows(const ProgressRows&) = delete;
+    ProgressRows& operator=(const ProgressRows&) = delete;
+
+    // Record `recordCount` became `line`: the rows show it from the cursor at row 3, column
+    // 20, as writeProgressRows does, and the cursor ends where that leaves it.
+    void show(std::int64_t recordCount, std::string_view line);
+    void write(console::Console& con) override;
+
+  private:
+    // Held lines are written from row 5 on and never reach row 24, where a line end scrolls.
+    static constexpr std::size_t kHeldWidth = 5 * console::kColumns;
+
+    console::Console& con_;
+    bool held_ = false;
+    std::int64_t recordCount_ = 0;
+    int foreground_ = 0;
+    int background_ = 0;
+    // The characters from row 5, column 1 on as the lines held so far leave them: each line
+    // covers the start of the ones before it, whose tails stay.
+    std::array<char, kHeldWidth> rows_{};
+    std::size_t heldLength_ = 0;
+};
+
+}  // namespace converter
