@@ -1,6 +1,7 @@
 // Parsing of readable key scripts into raw key texts.
 #include "console/memory/KeyScript.h"
 
+#include <charconv>
 #include <map>
 #include <stdexcept>
 
@@ -58,6 +59,26 @@ std::string namedKey(const std::string& name) {
     throw std::invalid_argument("unknown key name <" + name + ">");
 }
 
+// The count of "<Name*N>": digits only, at most five of them.
+std::size_t repeatCount(std::string_view digits) {
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || digits.size() > 5 || error != std::errc() ||
+        end != digits.data() + digits.size())
+        throw std::invalid_argument("bad repeat count in <...*" + std::string(digits) + ">");
+    return count;
+}
+
+// "<Name>" is one press of the key, "<Name*N>" N presses.
+void appendNamedKeys(std::vector<std::string>& keys, std::string_view name) {
+    std::size_t times = 1;
+    if (const auto star = name.rfind('*'); star != std::string_view::npos && star > 0) {
+        times = repeatCount(name.substr(star + 1));
+        name = name.substr(0, star);
+    }
+    keys.insert(keys.end(), times, namedKey(std::string(name)));
+}
+
 }  // namespace
 
 std::vector<std::string> parseKeyScript(std::string_view script) {
@@ -67,7 +88,7 @@ std::vector<std::string> parseKeyScript(std::string_view script) {
             // "<<>" is a literal "<"
             const auto close = script.find('>', i + 2);
             if (close == std::string_view::npos) throw std::invalid_argument("unclosed <");
-            keys.push_back(namedKey(std::string(script.substr(i + 1, close - i - 1))));
+            appendNamedKeys(keys, script.substr(i + 1, close - i - 1));
             i = close;
         } else {
             keys.emplace_back(1, script[i]);

@@ -3,8 +3,10 @@
 // Names: Enter, Esc, Backspace, Tab, Space, Home, Up, PgUp, Left, Right, End, Down, PgDn,
 // Ins, Del, F1..F10, Ctrl+Left, Ctrl+Right, Ctrl+End, Ctrl+Home, Ctrl+<letter> (codes 1..26),
 // Alt+<letter> (that letter key's scan code), Ext+<n> (an extended key of scan code n),
-// Chr+<n> (the character of code n), and <<> for a "<". The keys are those the terminal
-// sends: with Caps Lock in force the console swaps the case of letters (see Console).
+// Chr+<n> (the character of code n), and <<> for a "<". A count after a star repeats a key
+// (0 to 99999 times): <Right*12> is twelve presses of Right, <<*3> three "<". The keys are
+// those the terminal sends: with Caps Lock in force the console swaps the case of letters
+// (see Console).
 #pragma once
 
 #include <string>

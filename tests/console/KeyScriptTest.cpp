@@ -1,25 +1,61 @@
 // Key scripts, and key events built from raw key texts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/KeyEvent.h"
 #include "console/memory/KeyScript.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;
 
-TEST(KeyScript, NamesAndCharacters) {
-    const auto keys = parseKeyScript("A<Enter><Home>+<F10><Alt+X><Ctrl+C><<><Ext+89>");
-    ASSERT_EQ(keys.size(), 9u);
-    EXPECT_EQ(keys[0], "A");
-    EXPECT_EQ(keys[1], "\r");
-    EXPECT_EQ(keyEventFrom(keys[2]), (KeyEvent{"", 71}));
-    EXPECT_EQ(keys[3], "+");
-    EXPECT_EQ(keyEventFrom(keys[4]).code, 68);
-    EXPECT_EQ(keyEventFrom(keys[5]), (KeyEvent{"", 45}));
-    EXPECT_EQ(keyEventFrom(keys[6]), (KeyEvent{"\x03", 3}));
-    EXPECT_EQ(keys[7], "<");
-    EXPECT_EQ(keyEventFrom(keys[8]), (KeyEvent{"", 89}));
-    EXPECT_THROW(parseKeyScript("<Nope>"), std::invalid_argument);
+namespace {
+
+struct ScriptCase {
+    const char* script;
+    std::vector<std::string> keys;
+};
+
+const std::string kLeft = extendedKey(key::Left);
+const std::string kRight = extendedKey(key::Right);
+
+const ScriptCase kScriptCases[] = {
+    // Characters stand for themselves, names for their keys.
+    {"A<Enter><Home>+<F10>", {"A", "\r", extendedKey(71), "+", extendedKey(68)}},
+    {"<Alt+X><Ctrl+C><Ext+89><Chr+42>", {extendedKey(45), "\x03", extendedKey(89), "*"}},
+    // "<<>" is a "<"; a ">" alone is a character.
+    {"<<>>", {"<", ">"}},
+    {"", {}},
+    // A count after a star repeats the key; "*" elsewhere is a character.
+    {"<Right*3>", {kRight, kRight, kRight}},
+    {"x<Left*2>+<Right*1>", {"x", kLeft, kLeft, "+", kRight}},
+    {"<Right*0>y", {"y"}},
+    {"<<*2><Chr+42*2>*", {"<", "<", "*", "*", "*"}},
+    {"<Enter*02>", {"\r", "\r"}},
+};
+
+}  // namespace
+
+TEST(KeyScript, NamesCharactersAndRepeats) {
+    for (const auto& c : kScriptCases)
+        EXPECT_EQ(parseKeyScript(c.script), c.keys) << c.script;
+    EXPECT_EQ(parseKeyScript("<Right*12>"), std::vector<std::string>(12, kRight));
+    EXPECT_EQ(parseKeyScript("<Esc*99999>").size(), 99999u);
+}
+
+TEST(KeyScript, MistakesAreRefused) {
+    for (const char* script :
+         {"<Nope>", "<Enter", "<Right*>", "<Right*x>", "<Right*-1>", "<Right*+2>", "<Right*2x>",
+          "<Right*100000>", "<*3>", "<Nope*2>", "<Right**2>"})
+        EXPECT_THROW(parseKeyScript(script), std::invalid_argument) << script;
+}
+
+TEST(KeyScript, KeyEventsOfExtendedKeysAndControlCharacters) {
+    EXPECT_EQ(keyEventFrom(parseKeyScript("<Home>")[0]), (KeyEvent{"", 71}));
+    EXPECT_EQ(keyEventFrom(parseKeyScript("<Alt+X>")[0]), (KeyEvent{"", 45}));
+    EXPECT_EQ(keyEventFrom(parseKeyScript("<Ctrl+C>")[0]), (KeyEvent{"\x03", 3}));
+    EXPECT_EQ(keyEventFrom(parseKeyScript("<F10>")[0]).code, 68);
 }
 
 TEST(KeyScript, CapsLockSwapsTheCaseOfLetterKeys) {
