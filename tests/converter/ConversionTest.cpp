@@ -130,14 +130,7 @@ TEST(Conversion, ARealFileListConvertsLineForLine) {
     t.dir.write("B/KEEP.TXT", "x");
     // Name 1-12 (text), size 13-21 (numeric: the template's is 5248), the rest (its date
     // makes it numeric at first: its letter makes it text); numbered lines.
-    std::string keys = "aindex.txt<Enter>bindex.prn<Enter>";
-    for (int i = 0; i < 12; ++i)
-        keys += "<Right>";
-    keys += "+";
-    for (int i = 0; i < 8; ++i)
-        keys += "<Right>";
-    keys += "+<Enter>c<Enter>y";
-    EXPECT_FALSE(t.run(keys));
+    EXPECT_FALSE(t.run("aindex.txt<Enter>bindex.prn<Enter><Right*12>+<Right*8>+<Enter>c<Enter>y"));
     EXPECT_EQ(t.row(10).substr(0, 42), "All done. B:INDEX.PRN contains 1307 lines.");
 
     std::string expected;

@@ -164,10 +164,7 @@ TEST(FieldTypeScreen, ValuesShowAsTheTemplateHoldsThem) {
     SliceupHarness t;
     t.dir.write("A/VALUES.TXT", "0123456789 99.99\r\n");
     t.dir.write("B/KEEP.TXT", "x");
-    std::string tenRights;
-    for (int i = 0; i < 10; ++i)
-        tenRights += "<Right>";
-    EXPECT_FALSE(t.run("avalues.txt<Enter>bvalues.prn<Enter>" + tenRights + "+<Enter>"));
+    EXPECT_FALSE(t.run("avalues.txt<Enter>bvalues.prn<Enter><Right*10>+<Enter>"));
     EXPECT_EQ(t.row(5), fieldLine('a', " 123456789", "0123456789"));
     EXPECT_EQ(t.row(6), fieldLine('b', " 99.99", " 99.99"));
 }

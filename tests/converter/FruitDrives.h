@@ -26,13 +26,7 @@ inline const std::string kToFruitTemplate = "afruit.txt<Enter>bfruit.prn<Enter>"
 
 // Marks fields 1-8, 9-14, 15-17 and 18-20 and finishes.
 inline std::string fruitMarking() {
-    auto rights = [](int n) {
-        std::string keys;
-        for (int i = 0; i < n; ++i)
-            keys += "<Right>";
-        return keys;
-    };
-    return rights(8) + "+" + rights(5) + "+" + rights(2) + "+<Enter>";
+    return "<Right*8>+<Right*5>+<Right*2>+<Enter>";
 }
 
 }  // namespace testing_support

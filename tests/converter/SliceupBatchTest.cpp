@@ -27,19 +27,11 @@ std::string demoRecords() {
     return bytes.str();
 }
 
-std::string repeat(const char* key, int times) {
-    std::string keys;
-    for (int i = 0; i < times; ++i)
-        keys += key;
-    return keys;
-}
-
 // The README's demo: name, size, date and description; the date made text with its letter
 // (Caps Lock turns the scripted "c" into C) unless `keepTypes`.
 std::string demoKeys(bool numbered, bool keepTypes = false) {
-    return "a<Enter>birma.prn<Enter>" + repeat("<Right>", 12) + "+" + repeat("<Right>", 7) + "+" +
-           repeat("<Right>", 11) + "+<Enter>" + (keepTypes ? "" : "c") + "<Enter>" +
-           (numbered ? "y" : "n") + "n<Esc>y";
+    return std::string("a<Enter>birma.prn<Enter><Right*12>+<Right*7>+<Right*11>+<Enter>") +
+           (keepTypes ? "" : "c") + "<Enter>" + (numbered ? "y" : "n") + "n<Esc>y";
 }
 
 // An interactive run of the demo keys, its output and the layout it saved.

@@ -79,9 +79,7 @@ TEST(TemplateScreen, Marking) {
         {"<Right>+<Right>+<Right>-", "aPPLE     12.5XYZ  7", "PP"},
         {"<Right>+<Right>+<Right>--", "APPLE     12.5XYZ  7", "PP"},
         // Grey+ at the last column does nothing.
-        {"<Right><Right><Right><Right><Right><Right><Right><Right><Right><Right>"
-         "<Right><Right><Right><Right><Right><Right><Right><Right><Right><Right>+",
-         "aaaaaaaaaaaaaaaaaaaa", ""},
+        {"<Right*20>+", "aaaaaaaaaaaaaaaaaaaa", ""},
         // PgUp on the first sample changes nothing.
         {"<Right><PgUp>", "aPPLE     12.5XYZ  7", ""},
         // End draws the screen afresh, with nothing marked.
@@ -157,10 +155,7 @@ TEST(TemplateScreen, ClassifyingTheFields) {
 TEST(TemplateScreen, FinishingMarking) {
     // Enter before any key: one field over the whole width; a Right past the last column
     // finishes as Enter does.
-    for (const char* keys : {"<Enter>",
-                             "<Right><Right><Right><Right><Right><Right><Right>"
-                             "<Right><Right><Right><Right><Right><Right><Right>"
-                             "<Right><Right><Right><Right><Right><Right><Right>"}) {
+    for (const char* keys : {"<Enter>", "<Right*21>"}) {
         SliceupHarness t;
         templateScreenAfter(t, keys);
         EXPECT_EQ(t.row(5), "a  0          APPLE     12.5XYZ  7") << keys;
@@ -172,7 +167,7 @@ TEST(TemplateScreen, ATemplateNumberBeyondTheRange) {
     SliceupHarness t;
     t.dir.write("A/BIG.TXT", "1E39 X\r\n");
     t.dir.write("B/KEEP.TXT", "x");
-    EXPECT_FALSE(t.run("abig.txt<Enter>b<Enter><Right><Right><Right><Right>+<Enter>"));
+    EXPECT_FALSE(t.run("abig.txt<Enter>b<Enter><Right*4>+<Enter>"));
     EXPECT_EQ(t.row(20), "");
     EXPECT_EQ(t.row(21), "  (For reference, error 6 occurred in line 450 of the source program.)");
 }
