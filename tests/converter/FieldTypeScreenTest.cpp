@@ -3,6 +3,7 @@
 
 #include "converter/FieldTypeScreen.h"
 #include "tests/converter/FruitDrives.h"
+#include "tests/support/GoldenScreen.h"
 
 using namespace testing_support;
 
@@ -28,25 +29,35 @@ std::string fieldLine(char letter, const std::string& value, const std::string& 
 TEST(FieldTypeScreen, TheScreen) {
     SliceupHarness t;
     toFieldTypes(t, "");
-    const std::string instructions =
-        "Here is the record layout so far.  Now specify for each field whether it should be "
-        "considered NUMERIC (BRIGHT), TEXT (DULL), or OMITTED entirely.  Each option  can be "
-        "toggled on and off.  Press the HOME key for help...";
-    // Rows 1 and 2 are full (their last columns are blanks between words).
-    auto fullRow = [&](int r) {
-        std::string text = t.row(r);
-        text.resize(80, ' ');
-        return text;
-    };
-    EXPECT_EQ(fullRow(1) + fullRow(2) + t.row(3), instructions);
-    EXPECT_EQ(t.rowFrom(3, 29), "Press the HOME key for help...");
-    EXPECT_EQ(t.row(4), "");
-    EXPECT_EQ(t.row(5), fieldLine('a', " 0", "APPLE"));
-    EXPECT_EQ(t.row(6), fieldLine('b', " 12.5", "  12.5"));
-    EXPECT_EQ(t.row(7), fieldLine('c', " 0", "XYZ"));
-    EXPECT_EQ(t.row(8), fieldLine('d', " 7", "  7"));
-    EXPECT_EQ(t.row(9), "");
-    EXPECT_EQ(t.row(10), kDonePrompt);
+    // The instructions fill rows 1 and 2 (their last columns are blanks between words);
+    // each field line has its value from column 3 and its text from column 15.
+    EXPECT_TRUE(screenShows(t.con.screen(), R"(
+Here is the record layout so far.  Now specify for each field whether it should
+be considered NUMERIC (BRIGHT), TEXT (DULL), or OMITTED entirely.  Each option
+can be toggled on and off.  Press the HOME key for help...
+
+a  0          APPLE
+b  12.5         12.5
+c  0          XYZ
+d  7            7
+
+  Press ENTER when you're done or press ESC to redefine field layout.
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+Input file: A:FRUIT.TXT            <SLICEUP>        Output file: B:FRUIT.PRN
+)"));
     EXPECT_EQ(t.con.screen().cursor(), (console::ScreenPos{11, 1}));
     // Numeric fields bright, text fields dull; the first prompt bright.
     EXPECT_EQ(t.colourAt(5, 1), 7);
@@ -110,13 +121,33 @@ TEST(FieldTypeScreen, RefusedKeysBeepAndAddAPrompt) {
 TEST(FieldTypeScreen, HelpScreenThreeKeepsTheFlags) {
     SliceupHarness help;
     toFieldTypes(help, "aB<Home>");
-    EXPECT_EQ(help.row(1),
-              "SPECIFY HOW FIELDS SHOULD BE HANDLED DURING PROCESSING:  Now that fields have");
-    EXPECT_EQ(help.row(8),
-              "single quote characters.  Otherwise, Lotus would be fooled into thinking a new");
-    EXPECT_EQ(help.row(21),
-              "NUMBERED during processing -- very handy for sorting once you're in Lotus.");
-    EXPECT_EQ(help.row(23), "Press a key to continue...");
+    EXPECT_TRUE(screenShows(help.con.screen(), R"(
+SPECIFY HOW FIELDS SHOULD BE HANDLED DURING PROCESSING:  Now that fields have
+been identified, decide whether you want them passed to Lotus as TEXT, NUMBERS,
+or OMITTED entirely.
+
+TEXT fields (shown DULL on the screen) will be separated from adjacent fields by
+a double quote character  on either side.  Lotus will recognize it as text. Note
+that quote characters already present in your file will be replaced with
+single quote characters.  Otherwise, Lotus would be fooled into thinking a new
+column had started, whether you use SLICEUP or not.
+
+NUMERIC fields (shown BRIGHT on the screen) will be delimited by blanks instead
+of quote characters. You can switch back and forth by entering the field letter
+shown in the first column of each line.  Fields that evaluate numerically to
+zero will be zero-filled to keep things lined up correctly.
+
+A new feature:  you can now specify OMISSION of any field by pressing either
+SHIFT key and entering the field letter.  To omit the first field, press SHIFT
+and the 'A' key at the same time.  Do it again to switch it back.
+
+Press ENTER when you're done.  Here you can specify that you want each record
+NUMBERED during processing -- very handy for sorting once you're in Lotus.
+
+Press a key to continue...
+
+Input file: A:FRUIT.TXT            <SLICEUP>        Output file: B:FRUIT.PRN
+)"));
     SliceupHarness after;
     toFieldTypes(after, "aB<Home>x");
     EXPECT_EQ(after.row(5), fieldLine('a', " 0", "APPLE"));

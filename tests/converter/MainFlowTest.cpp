@@ -2,21 +2,44 @@
 #include <gtest/gtest.h>
 
 #include "tests/converter/SliceupHarness.h"
+#include "tests/support/GoldenScreen.h"
 
 using testing_support::barStatusLine;
+using testing_support::screenShows;
 using testing_support::SliceupHarness;
 
 TEST(MainFlow, TheFirstScreen) {
     SliceupHarness t;
     EXPECT_FALSE(t.run(""));
     EXPECT_TRUE(t.con.capsLock());
-    EXPECT_EQ(t.row(3), "         Which disk (A-D) has your INPUT file?");
-    EXPECT_EQ(t.row(5), std::string(19, ' ') + "Press the HOME key for help...");
-    EXPECT_EQ(t.row(6), std::string(24, ' ') + "Or press ESC to exit...");
-    EXPECT_EQ(t.row(24), std::string(27, ' ') + "Release 2.2 -- May 27, 1984");
-    EXPECT_EQ(t.row(25), barStatusLine());
-    for (int r : {1, 2, 4, 7, 23})
-        EXPECT_EQ(t.row(r), "") << "row " << r;
+    EXPECT_TRUE(screenShows(t.con.screen(), R"(
+
+
+         Which disk (A-D) has your INPUT file?
+
+                   Press the HOME key for help...
+                        Or press ESC to exit...
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                           Release 2.2 -- May 27, 1984
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒<SLICEUP>▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+)"));
+    EXPECT_EQ(t.row(25), barStatusLine());  // the bars are the PC's medium shade, 177
     // The prompt is bright, everything else dull, and the cursor waits after the prompt.
     EXPECT_EQ(t.colourAt(3, 10), 10);
     EXPECT_EQ(t.colourAt(3, 46), 10);
@@ -57,29 +80,66 @@ TEST(MainFlow, HelpScreenOneFromTheDrivePrompt) {
     SliceupHarness t;
     // The letter G has the code of Home, and the text is not tested at this prompt.
     EXPECT_FALSE(t.run("g"));
-    EXPECT_EQ(t.row(4), "");
-    EXPECT_EQ(t.row(5),
-              "SLICEUP is a compiled basic program designed to convert a simple text (ASCII)");
-    EXPECT_EQ(t.row(7),
-              " recognizable by the LOTUS 1-2-3 `file import numbers' command.  For example, a");
-    EXPECT_EQ(t.row(20), " For best performance, use different drives for input and output files.");
-    EXPECT_EQ(t.row(21), "");
-    EXPECT_EQ(t.row(22), "");
-    EXPECT_EQ(t.row(23), "Press a key to continue...");
+    // The page builds up from the bottom, so it starts in row 5.
+    EXPECT_TRUE(screenShows(t.con.screen(), R"(
+
+
+
+
+SLICEUP is a compiled basic program designed to convert a simple text (ASCII)
+ file of FIXED LENGTH records into a second ASCII file, split into fields
+ recognizable by the LOTUS 1-2-3 `file import numbers' command.  For example, a
+ file list from a bulletin board or a mainframe computer can be quickly turned
+ into a spreadsheet database, with numeric values preserved and fields properly
+ split into separate columns.
+
+ Since the file is sliced vertically into fields, records should line up
+ vertically.  But don't worry about a few lines of junk if most of the file is
+ usable -- take what's available and edit the rest in LOTUS.
+
+LIMITS:  This release supports drives A: through D: and file sizes up to the
+ capacity of your output disk.  Installed memory determines how big a file can
+ be read into LOTUS.  Records can be up to about 160 characters wide.
+
+ For best performance, use different drives for input and output files.
+
+
+Press a key to continue...
+
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒<SLICEUP>▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+)"));
     EXPECT_EQ(t.colourAt(23, 1), 10);
     EXPECT_EQ(t.colourAt(5, 1), 7);
-    EXPECT_EQ(t.row(24), "");
-    EXPECT_EQ(t.row(25), barStatusLine());
 
     SliceupHarness page2;
     EXPECT_FALSE(page2.run("<Home>x"));
-    EXPECT_EQ(page2.row(1), "OPERATION:  The program operates in 5 steps:");
-    EXPECT_EQ(page2.row(3),
-              "1.  Select a TEXT file from any drive.  IRMA.TXT is assumed if you don't enter a");
-    EXPECT_EQ(page2.row(5), "ported.");
-    EXPECT_EQ(page2.row(21),
-              std::string(14, ' ') + "Press ESC at any time to retreat to the preceding step.");
-    EXPECT_EQ(page2.row(23), "Press a key to continue...");
+    EXPECT_TRUE(screenShows(page2.con.screen(), R"(
+OPERATION:  The program operates in 5 steps:
+
+1.  Select a TEXT file from any drive.  IRMA.TXT is assumed if you don't enter a
+filename, but you must specify a disk drive.  Path names are currently not sup-
+ported.
+
+2.  Select a disk drive and a file name to receive your formatted output.
+SLICEUP.PRN is assumed as a default filename if you don't supply one.
+
+3.  Using the cursor control keys (described in another HELP screen), divide a
+sample record into fields that will become columns in LOTUS 1-2-3.
+
+4.  Specify which fields should be considered text and which should be treated
+as numbers.  Unneeded fields can be omitted from your output file.  See your
+LOTUS documentation for a discussion of the FILE IMPORT NUMBERS command.
+
+5.  Process your files:  Records from your input file are read, processed
+and then written to your output file, one at a time.  Processing continues
+until the last input record is handled, terminating the program.
+
+              Press ESC at any time to retreat to the preceding step.
+
+Press a key to continue...
+
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒<SLICEUP>▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+)"));
 
     SliceupHarness back;
     EXPECT_FALSE(back.run("<Home>xx"));

@@ -3,6 +3,7 @@
 
 #include "converter/TemplateScreen.h"
 #include "tests/converter/FruitDrives.h"
+#include "tests/support/GoldenScreen.h"
 
 using namespace testing_support;
 
@@ -18,18 +19,34 @@ std::string templateScreenAfter(SliceupHarness& t, const std::string& keys) {
 
 TEST(TemplateScreen, TheScreen) {
     SliceupHarness t;
-    EXPECT_EQ(templateScreenAfter(t, ""), "APPLE     12.5XYZ  7");
-    EXPECT_EQ(t.row(1), std::string(19, ' ') + "Press the HOME key for help...");
-    EXPECT_EQ(t.row(2), "Record number 1 is serving as your template:");
-    EXPECT_EQ(t.row(7), "Here are the first 5 records from A:FRUIT.TXT");
-    EXPECT_EQ(t.row(8), "");
-    EXPECT_EQ(t.row(9), "APPLE     12.5XYZ  7");
-    EXPECT_EQ(t.row(10), "PE\"AR     0.00ABC");
-    EXPECT_EQ(t.row(11), "");
-    EXPECT_EQ(t.row(13), "FIG     3     ABC  2");
-    EXPECT_EQ(t.row(14), "");
-    EXPECT_EQ(t.row(25), "Input file: A:FRUIT.TXT" + std::string(12, ' ') +
-                             "<SLICEUP>        Output file: B:FRUIT.PRN");
+    templateScreenAfter(t, "");
+    EXPECT_TRUE(screenShows(t.con.screen(), R"(
+                   Press the HOME key for help...
+Record number 1 is serving as your template:
+APPLE     12.5XYZ  7
+
+
+
+Here are the first 5 records from A:FRUIT.TXT
+
+APPLE     12.5XYZ  7
+PE"AR     0.00ABC
+
+PLUM    -3    QQQ  5
+FIG     3     ABC  2
+
+
+
+
+
+
+
+
+
+
+
+Input file: A:FRUIT.TXT            <SLICEUP>        Output file: B:FRUIT.PRN
+)"));
     // The template and the marker line are bright, the other samples dull.
     EXPECT_EQ(t.colourAt(9, 1), 10);
     EXPECT_EQ(t.colourAt(10, 1), 7);
@@ -118,15 +135,33 @@ TEST(TemplateScreen, ChoosingTheTemplate) {
 TEST(TemplateScreen, HelpScreenTwo) {
     SliceupHarness t;
     templateScreenAfter(t, "<Right>g");
-    EXPECT_EQ(t.row(3), "");
-    EXPECT_EQ(t.row(4),
-              "SELECT A SAMPLE RECORD AND SECTION IT INTO FIELDS:  Use the following cursor");
-    EXPECT_EQ(t.row(9),
-              "A line of '^^^' characters means the record selected is blank; press PgDn to");
-    EXPECT_EQ(t.row(12), " HOME   -- Redisplay this help screen");
-    EXPECT_EQ(t.row(21), " RETURN -- ALL DONE.  Proceed to the text/numeric selection screen");
-    EXPECT_EQ(t.row(23), "Press a key to continue...");
-    EXPECT_EQ(t.row(25).substr(0, 23), "Input file: A:FRUIT.TXT");
+    EXPECT_TRUE(screenShows(t.con.screen(), R"(
+
+
+
+SELECT A SAMPLE RECORD AND SECTION IT INTO FIELDS:  Use the following cursor
+control keys to select a representative record to serve as a template and then
+divide the template into fields.  Each field you specify will become a separate
+column when you load the file into Lotus 1-2-3.
+
+A line of '^^^' characters means the record selected is blank; press PgDn to
+select another.
+
+ HOME   -- Redisplay this help screen
+ ESC    -- Return to the output file selection screen
+ RIGHT> -- Include this character in the current field
+ <LEFT  -- Back space one character
+ PgDn   -- Select the next record as a template
+ PgUp   -- Select the previous record as a template
+ END    -- Restart the template marking screen
+ Grey+  -- Accept the current field and start the next field
+ Grey-  -- Back up to the start of the previous field
+ RETURN -- ALL DONE.  Proceed to the text/numeric selection screen
+
+Press a key to continue...
+
+Input file: A:FRUIT.TXT            <SLICEUP>        Output file: B:FRUIT.PRN
+)"));
     // After a key: the template screen afresh, the marking lost.
     SliceupHarness after;
     EXPECT_EQ(templateScreenAfter(after, "<Right><Home>x"), "APPLE     12.5XYZ  7");

@@ -1,7 +1,7 @@
 // Whole runs of SLICEUP kept as data: each folder of data/cases holds the drive files
 // (drives/), the keys typed (keys: a key script over several lines, "#" lines are
 // comments) and what must be there at the end (expected/: files byte for byte, and
-// optionally the rows of the last screen in expected/screen).
+// optionally the last screen in expected/screen: rows 1 to 25, trailing blanks stripped).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/converter/SliceupHarness.h"
+#include "tests/support/GoldenScreen.h"
 
 namespace fs = std::filesystem;
 using testing_support::SliceupHarness;
@@ -62,10 +63,8 @@ TEST_P(WholeRun, EndsWithTheExpectedFilesAndScreen) {
         EXPECT_EQ(t.dir.read(relative), readFile(entry.path())) << relative;
     }
     if (fs::exists(expected / "screen")) {
-        std::istringstream rows(readFile(expected / "screen"));
-        std::string row;
-        for (int r = 1; r <= 25 && std::getline(rows, row); ++r)
-            EXPECT_EQ(t.row(r), row) << "row " << r;
+        EXPECT_TRUE(testing_support::screenShowsRows(
+            t.con.screen(), testing_support::textRows(readFile(expected / "screen"))));
     }
 }
 

@@ -23,11 +23,13 @@
 #include "lister/GridlogState.h"
 #include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
+#include "tests/support/GoldenScreen.h"
 #include "tests/support/ShowingsBackend.h"
 #include "tests/support/TestConsole.h"
 #include "tests/support/Watchdog.h"
 
 using testing_support::screenPicture;
+using testing_support::screenShows;
 using testing_support::ShowingsBackend;
 using testing_support::TestConsole;
 
@@ -141,14 +143,28 @@ TEST(GridlogRun, TheStartUpScreenUpToTheNameQuestion) {
     t.dir.write("B/COSTS.PRN", "A1: x\r\n");
     t.dir.write("B/NOTES.TXT", "not a listing\r\n");
     EXPECT_THROW(lister::runGridlog(t.con), console::KeysExhausted);  // waits for the name
-    EXPECT_EQ(t.row(1), "");
-    EXPECT_EQ(t.row(2), "    GRIDLOG: version 1.0");
-    EXPECT_EQ(t.row(3), "    A program to list a 123 documentation file as cells");
-    EXPECT_EQ(t.row(6), "    Cell width for print-out 5-100 (15)....?");
-    EXPECT_EQ(t.row(7), "    Page width for print-out (132).........?");
-    EXPECT_EQ(t.row(8), "    Rows per page for printout (40)........?");
-    EXPECT_EQ(t.row(15), "    Name of lotus file (b:........prn).....?");
-    EXPECT_EQ(t.row(20), "COSTS   .PRN SALES   .PRN");
+    EXPECT_TRUE(screenShows(t.con.screen(), R"(
+
+    GRIDLOG: version 1.0
+    A program to list a 123 documentation file as cells
+
+
+    Cell width for print-out 5-100 (15)....?
+    Page width for print-out (132).........?
+    Rows per page for printout (40)........?
+
+
+
+
+
+
+    Name of lotus file (b:........prn).....?
+
+
+
+
+COSTS   .PRN SALES   .PRN
+)"));
     EXPECT_EQ(t.con.cursorRow(), 15);
     EXPECT_EQ(t.con.cursorColumn(), 46);
     EXPECT_TRUE(t.con.graphicsMode());
