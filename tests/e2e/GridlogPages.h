@@ -3,19 +3,11 @@
 #pragma once
 
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace testing_support {
+#include "tests/support/FileBytes.h"
 
-inline std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+namespace testing_support {
 
 // Today on the host clock as the page headers show it: MM-DD-YYYY.
 inline std::string todayText() {
