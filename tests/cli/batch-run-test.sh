@@ -85,8 +85,9 @@ ls -A | grep -q 'stopped' && fail "SIGTERM left $(ls -A | grep stopped)"
 # copy has the date 03-14-1985 and the name b:DEMO.prn, given here as the listing's path).
 ln -s "$demo/B/DEMO.PRN" b:DEMO.prn
 "$gridlog" b:DEMO.prn || fail "gridlog LISTING exited $?"
+demo_pages="$source/tests/lister/data/cases/demo-with-the-defaults/expected/lpt1.out"
 sed -E 's/Date: [0-9]{2}-[0-9]{2}-[0-9]{4}/Date: 03-14-1985/' lpt1.out |
-  cmp -s - "$source/tests/lister/data/demo-run.lpt" || fail "gridlog printed other pages than the screens"
+  cmp -s - "$demo_pages" || fail "gridlog printed other pages than the screens"
 "$gridlog" --cell-width 15 --page-width 132 --rows 40 - - <b:DEMO.prn >again.out || fail "gridlog - -"
 sed 's/Documentation for standard input/Documentation for b:DEMO.prn/' again.out | cmp -s - lpt1.out ||
   fail "standard input and output give other pages"

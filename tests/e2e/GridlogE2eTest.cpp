@@ -47,7 +47,8 @@ TEST(GridlogE2e, TheDemoListingPrintedWithTheDefaultAnswers) {
     const std::string after = todayText();
 
     const std::string printed = fileBytes(folder.path() / "lpt1.out");
-    const std::string expected = fileBytes(std::string(LISTER_TEST_DATA) + "/demo-run.lpt");
+    const std::string expected =
+        fileBytes(std::string(LISTER_CASES_DIR) + "/demo-with-the-defaults/expected/lpt1.out");
     // Around midnight the run may have taken either date.
     if (printed != withDate(expected, after)) {
         EXPECT_EQ(printed, withDate(expected, before));

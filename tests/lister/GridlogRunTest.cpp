@@ -8,12 +8,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "lister/GridlogState.h"
 #include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GoldenScreen.h"
 #include "tests/support/ShowingsBackend.h"
 #include "tests/support/TestConsole.h"
@@ -34,13 +33,6 @@ using testing_support::ShowingsBackend;
 using testing_support::TestConsole;
 
 namespace {
-
-std::string readData(const std::string& name) {
-    std::ifstream in(std::string(LISTER_TEST_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 const char* const kDefaults = "<Enter><Enter><Enter>";
 
@@ -204,19 +196,12 @@ TEST(GridlogRun, AnEmptyNameIsAskedAgainAtTheSamePlace) {
     EXPECT_EQ(t.con.cursorRow(), 15);
 }
 
+// The pages and the text of the screen are the case demo-with-the-defaults; here the beep
+// at the end, the map frame and the dots.
 TEST(GridlogRun, TheDemoListingWithTheDefaults) {
-    std::ifstream demo(std::string(LISTER_DEMO_DRIVE) + "/DEMO.PRN", std::ios::binary);
-    std::ostringstream listing;
-    listing << demo.rdbuf();
-    GridlogRun t(listing.str(), std::string(kDefaults) + "DEMO<Enter>", "DEMO.PRN");
+    GridlogRun t(testing_support::fileBytes(std::string(LISTER_DEMO_DRIVE) + "/DEMO.PRN"),
+                 std::string(kDefaults) + "DEMO<Enter>", "DEMO.PRN");
     EXPECT_EQ(t.run(), 0);
-    EXPECT_EQ(t.printer.bytes(), readData("demo-run.lpt"));
-    // The progress screen stays as the last cell left it.
-    EXPECT_EQ(t.row(1),
-              "Documentation of b:DEMO.prn       Page.. 1  Rows.. 10  Cols.. 8  cells.. 51");
-    EXPECT_EQ(t.row(2), "end of file found");
-    EXPECT_EQ(t.row(5), "    cells present for rows 1  to 40");
-    EXPECT_EQ(t.row(25), "    Press [esc] to terminate run");
     EXPECT_EQ(t.backend.beeps(), 1);
     auto& screen = t.con.screen();
     for (auto [x, y] : {std::pair{33, 49}, {563, 49}, {563, 159}, {33, 159}, {300, 49}})

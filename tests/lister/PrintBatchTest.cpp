@@ -2,9 +2,7 @@
 // on into empty columns and onto further lines, slices, and narrow and wide pages.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "console/Printer.h"
 #include "lister/ContinuedText.h"
 #include "lister/PrintBatch.h"
+#include "tests/support/FileBytes.h"
 
 using namespace lister;
 
@@ -19,11 +18,14 @@ namespace {
 
 constexpr std::size_t kIndent = 14;  // the blanks before every printed text
 
-std::string readData(const std::string& name) {
-    std::ifstream in(std::string(LISTER_TEST_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+// The budget's pages as the whole run of the case budget-in-two-batches prints them: its
+// printer file from the first page of the second batch on.
+std::string budgetPages() {
+    const std::string printed = testing_support::fileBytes(
+        std::string(LISTER_CASES_DIR) + "/budget-in-two-batches/expected/lpt1.out");
+    const auto secondBatch = printed.find("Page: 2 / 1 ");
+    EXPECT_NE(secondBatch, std::string::npos);
+    return printed.substr(printed.rfind('\f', secondBatch));
 }
 
 CellBatch batchOf(const std::vector<std::string>& items) {
@@ -91,7 +93,7 @@ TEST(PrintBatch, ABudgetWithTheDefaultsByteForByte) {
     PrintedPages out;
     const PageTarget target{out.printer, "03-14-1985", [&out] { ++out.pages; }};
     printBatch(batch, out.settings, 2, "b:budget.prn", out.names, target);
-    EXPECT_EQ(out.sink.bytes(), readData("budget-pages.lpt"));
+    EXPECT_EQ(out.sink.bytes(), budgetPages());
     EXPECT_EQ(out.pages, 2);
     // Printing uses the batch up: headings printed set widths back, printed cells are gone.
     for (int k = 1; k <= 14; ++k)

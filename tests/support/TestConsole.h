@@ -65,15 +65,20 @@ inline int codeOf(const std::function<void()>& action) {
     return 0;
 }
 
+// Where the printer's bytes go: into `printer`, or, as in a real run, to the printer file
+// lpt1.out in the start directory.
+enum class PrinterOutput { Memory, File };
+
 struct TestConsole {
-    explicit TestConsole(std::string_view keys = {}, bool graphics = true)
-        : backend(keys, graphics), con(backend, setup()) {}
+    explicit TestConsole(std::string_view keys = {}, bool graphics = true,
+                         PrinterOutput output = PrinterOutput::Memory)
+        : printerOutput(output), backend(keys, graphics), con(backend, setup()) {}
 
     console::ConsoleSetup setup() {
         console::ConsoleSetup s;
         s.startDirectory = dir.path();
         s.date = [] { return console::Date{1985, 3, 14}; };
-        s.printerSink = &printer;
+        s.printerSink = printerOutput == PrinterOutput::Memory ? &printer : nullptr;
         // A pipe or FIFO that stalls is given up soon: no test waits long for it.
         s.waitLimits.stall = std::chrono::milliseconds(300);
         s.waitLimits.ending = std::chrono::milliseconds(300);
@@ -83,6 +88,7 @@ struct TestConsole {
     console::Cell cell(int r, int c) const { return con.screen().cellAt(r, c); }
 
     TempDir dir;  // declared first: it outlives the console
+    PrinterOutput printerOutput;
     console::MemorySink printer;
     console::MemoryBackend backend;
     console::Console con;
