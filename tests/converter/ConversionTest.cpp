@@ -86,7 +86,7 @@ TEST(Conversion, CountsPastTheOld16BitLimit) {
     for (int i = 0; i < 40000; ++i)
         records += "X\"0\r\n";
     t.dir.write("A/ABCDEFGH.TXT", records);
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     // Fields 1-2 (text) and 3 (made numeric with its letter), numbered lines.
     EXPECT_FALSE(t.run("aabcdefgh.txt<Enter>bmany.prn<Enter><Right><Right>+<Enter>b<Enter>y"));
     EXPECT_EQ(t.row(10),
@@ -127,7 +127,7 @@ TEST(Conversion, ARealFileListConvertsLineForLine) {
 
     SliceupHarness t;
     t.dir.write("A/INDEX.TXT", bytes);
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     // Name 1-12 (text), size 13-21 (numeric: the template's is 5248), the rest (its date
     // makes it numeric at first: its letter makes it text); numbered lines.
     EXPECT_FALSE(t.run("aindex.txt<Enter>bindex.prn<Enter><Right*12>+<Right*8>+<Enter>c<Enter>y"));
@@ -191,7 +191,7 @@ TEST(Conversion, ALargeInputConvertsAsItsCopiesDo) {
     ASSERT_GT(expected.size(), 2 * console::TextFile::kPieceSize);
     SliceupHarness big;
     big.dir.write("A/FRUIT.TXT", records);
-    big.dir.write("B/KEEP.TXT", "x");
+    big.dir.makeListableDrive('B');
     EXPECT_TRUE(big.run(kToFruitTemplate + fruitMarking() + "<Enter>ny"));
     const std::string output = big.dir.read("B/FRUIT.PRN");
     EXPECT_EQ(output.size(), expected.size());

@@ -165,7 +165,7 @@ TEST(FieldTypeScreen, EscGoesBackToAnEmptyTemplate) {
 TEST(FieldTypeScreen, TwentySixFieldsScroll) {
     SliceupHarness t;
     t.dir.write("A/WIDE.TXT", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\r\n");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     std::string marking;
     for (int i = 0; i < 25; ++i)
         marking += "+";  // a empty, b to y one column each
@@ -194,7 +194,7 @@ TEST(FieldTypeScreen, FieldNumbersOfCodes) {
 TEST(FieldTypeScreen, ValuesShowAsTheTemplateHoldsThem) {
     SliceupHarness t;
     t.dir.write("A/VALUES.TXT", "0123456789 99.99\r\n");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     EXPECT_FALSE(t.run("avalues.txt<Enter>bvalues.prn<Enter><Right*10>+<Enter>"));
     EXPECT_EQ(t.row(5), fieldLine('a', " 123456789", "0123456789"));
     EXPECT_EQ(t.row(6), fieldLine('b', " 99.99", " 99.99"));

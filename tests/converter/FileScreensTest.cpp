@@ -15,12 +15,12 @@ const std::string kInputPrompt = "         Which TEXT file do you want to conver
 const std::string kOutputPrompt = "         What file name do you want for your output?  ";
 const std::string kBar(35, '\xB1');
 
-// Three drive A files and one on drive B.
+// Three drive A files, and drive B with its one file KEEP.TXT.
 void writeDrives(const SliceupHarness& t) {
     t.dir.write("A/IRMA.TXT", "ONE\r\nTWO\r\n");
     t.dir.write("A/NOTES.DOC", "x");
     t.dir.write("A/README", "x");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
 }
 
 // The rows of the error screen: message (or nothing), reference line, empty, pause.
@@ -186,7 +186,7 @@ TEST(FileScreens, NamesAreDriveAnd83NamesOnly) {
 TEST(FileScreens, AnEmptyInputFile) {
     SliceupHarness t;
     t.dir.write("A/EMPTY.TXT", "\x1A");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     EXPECT_FALSE(t.run("aempty.txt<Enter>b<Enter>"));
     expectErrorScreen(t, "", 5, 320);
     EXPECT_EQ(t.row(25).substr(0, 23), "Input file: A:EMPTY.TXT");
@@ -195,7 +195,7 @@ TEST(FileScreens, AnEmptyInputFile) {
 TEST(FileScreens, OnlyFiveSamplesAreRead) {
     SliceupHarness t;
     t.dir.write("A/SIX.TXT", "1\r\n22\r\n333\r\n4444\r\n55\r\n666666\r\n");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     EXPECT_FALSE(t.run("asix.txt<Enter>b<Enter>"));
     EXPECT_EQ(t.row(7), "Here are the first 5 records from A:SIX.TXT");
     EXPECT_EQ(t.row(13), "55");

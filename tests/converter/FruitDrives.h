@@ -18,7 +18,7 @@ inline constexpr const char* kFruitRecords =
 
 inline void writeFruitDrives(const TempDir& dir) {
     dir.write("A/FRUIT.TXT", kFruitRecords);
-    dir.write("B/KEEP.TXT", "x");
+    dir.makeListableDrive('B');
 }
 
 // From the start to the template screen of A:FRUIT.TXT, output B:FRUIT.PRN.

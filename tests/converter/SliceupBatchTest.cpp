@@ -43,7 +43,7 @@ struct InteractiveRun {
 InteractiveRun interactive(OutputForm form, bool numbered, bool keepTypes = false) {
     SliceupHarness t;
     t.dir.write("A/IRMA.TXT", demoRecords());
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     t.options.outputForm = form;
     t.options.saveLayoutTo = (t.dir.path() / "saved.csv").string();
     EXPECT_TRUE(t.run(demoKeys(numbered, keepTypes)));

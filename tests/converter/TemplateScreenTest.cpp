@@ -59,14 +59,14 @@ Input file: A:FRUIT.TXT            <SLICEUP>        Output file: B:FRUIT.PRN
 TEST(TemplateScreen, FewerThanFiveRecordsAreQuestionedWithABeepEachTime) {
     SliceupHarness t;
     t.dir.write("A/THREE.TXT", "ABC\r\nDEFGH\r\nI\r\n");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     EXPECT_FALSE(t.run("athree.txt<Enter>b<Enter><PgDn>"));
     EXPECT_EQ(t.row(7), "Only 3 records were found in A:THREE.TXT?  IS THIS THE RIGHT FILE?");
     EXPECT_EQ(t.row(3), "DEFGH");
     EXPECT_EQ(t.backend.beeps(), 2);
     SliceupHarness one;
     one.dir.write("A/ONE.TXT", "ABC\r\n");
-    one.dir.write("B/KEEP.TXT", "x");
+    one.dir.makeListableDrive('B');
     EXPECT_FALSE(one.run("aone.txt<Enter>b<Enter>"));
     EXPECT_EQ(one.row(7), "Only 1 records were found in A:ONE.TXT?  IS THIS THE RIGHT FILE?");
 }
@@ -201,7 +201,7 @@ TEST(TemplateScreen, FinishingMarking) {
 TEST(TemplateScreen, ATemplateNumberBeyondTheRange) {
     SliceupHarness t;
     t.dir.write("A/BIG.TXT", "1E39 X\r\n");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     EXPECT_FALSE(t.run("abig.txt<Enter>b<Enter><Right*4>+<Enter>"));
     EXPECT_EQ(t.row(20), "");
     EXPECT_EQ(t.row(21), "  (For reference, error 6 occurred in line 450 of the source program.)");
@@ -211,7 +211,7 @@ TEST(TemplateScreen, AWideTemplateRunsOverTheRowsBelow) {
     SliceupHarness t;
     const std::string wide(100, 'W');
     t.dir.write("A/WIDE.TXT", "AB" + wide.substr(2) + "\r\nSHORT\r\n");
-    t.dir.write("B/KEEP.TXT", "x");
+    t.dir.makeListableDrive('B');
     EXPECT_FALSE(t.run("awide.txt<Enter>b<Enter><Right><Right>+"));
     // The marker line goes on in row 4; the 100 blanks written before the accepted field
     // blank row 6 and the first 20 columns of the count line in row 7.

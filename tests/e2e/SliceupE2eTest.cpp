@@ -29,7 +29,7 @@ class SliceupE2e : public ::testing::Test {
     void SetUp() override {
         if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
         folder_.write("A/IRMA.TXT", readFile(fs::path(SLICEUP_DEMO_DIR) / "A" / "IRMA.TXT"));
-        folder_.write("B/KEEP.TXT", "x\r\n");
+        folder_.makeListableDrive('B');
         tmux_ = std::make_unique<TmuxSession>(folder_.path());
         ASSERT_TRUE(tmux_->started());
         // The shell then says how the program ended and whether the terminal modes are

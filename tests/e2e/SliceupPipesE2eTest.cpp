@@ -34,7 +34,7 @@ class SliceupShell {
         for (int i = 0; i < 3000; ++i)
             big += "RECORD " + std::to_string(100000 + i) + std::string(67, '.') + "\r\n";
         folder.write("A/BIG.TXT", big);
-        folder.write("B/KEEP.TXT", "x\r\n");
+        folder.makeListableDrive('B');
         tmux = std::make_unique<TmuxSession>(folder.path());
     }
     static std::string irma() { return fileBytes(fs::path(SLICEUP_DEMO_DIR) / "A" / "IRMA.TXT"); }

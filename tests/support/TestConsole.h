@@ -50,6 +50,9 @@ public:
     void mkdir(const std::string& relative) const {
         std::filesystem::create_directories(path_ / relative);
     }
+    // A drive that a file screen can list, and so take as the output drive: its folder with
+    // one file, KEEP.TXT, in it.
+    void makeListableDrive(char drive) const { write(std::string(1, drive) + "/KEEP.TXT", "x"); }
 
 private:
     std::filesystem::path path_;
