@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -301,8 +303,8 @@ TEST(HostErrors, ANameTheHostRefusesIsABadFileName) {
     ::close(folders[0]);
 }
 
-// Root writes through read-only permissions, but not through the immutable attribute: a
-// write-protected disk for the test. Skipped where the file system has no such attribute.
+// The immutable attribute: nobody, root included, writes through it, but only root may set
+// it, and only where the file system has it.
 class Immutable {
   public:
     explicit Immutable(const std::filesystem::path& path)
@@ -321,6 +323,8 @@ class Immutable {
         }
         if (fd_ >= 0) ::close(fd_);
     }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
     bool set() const { return set_; }
 
   private:
@@ -328,18 +332,71 @@ class Immutable {
     bool set_ = false;
 };
 
+// No write permission for anyone: that stops every user but root, who writes through it.
+class ReadOnly {
+  public:
+    explicit ReadOnly(std::filesystem::path path)
+        : path_(std::move(path)), before_(std::filesystem::status(path_).permissions()) {
+        using std::filesystem::perms;
+        std::filesystem::permissions(path_,
+                                     perms::owner_write | perms::group_write | perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    }
+    ~ReadOnly() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, before_, ec);
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+
+  private:
+    std::filesystem::path path_;
+    std::filesystem::perms before_;
+};
+
+// A write-protected disk for the test, while it lives: the drive folder and its files
+// immutable where the attribute can be set (as root), else without write permission (as
+// an ordinary user). `holds()` says whether writing is refused now.
+class WriteProtectedDrive {
+  public:
+    explicit WriteProtectedDrive(const std::filesystem::path& folder) : folder_(folder) {
+        std::vector<std::filesystem::path> paths;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            paths.push_back(entry.path());
+        paths.push_back(folder);
+        bool allSet = true;
+        for (const auto& path : paths)
+            allSet = immutable_.emplace_back(std::make_unique<Immutable>(path))->set() && allSet;
+        if (allSet) return;
+        immutable_.clear();
+        for (const auto& path : paths)
+            readOnly_.push_back(std::make_unique<ReadOnly>(path));
+    }
+    bool holds() const {
+        return !immutable_.empty() || ::faccessat(AT_FDCWD, folder_.c_str(), W_OK, AT_EACCESS) != 0;
+    }
+
+  private:
+    std::filesystem::path folder_;
+    std::vector<std::unique_ptr<Immutable>> immutable_;
+    std::vector<std::unique_ptr<ReadOnly>> readOnly_;
+};
+
 TEST(HostErrors, AWriteProtectedDisk) {
     TestConsole t;
     t.dir.write("A/OLD.PRN", "OLD\r\n");
-    const Immutable file(t.dir.path() / "A/OLD.PRN");
-    const Immutable folder(t.dir.path() / "A");
-    if (!file.set() || !folder.set()) GTEST_SKIP() << "no immutable attribute here";
+    const WriteProtectedDrive protectedDrive(t.dir.path() / "A");
+    if (!protectedDrive.holds())
+        GTEST_SKIP() << "the immutable attribute cannot be set here, and permission bits do "
+                        "not stop this user";
     EXPECT_EQ(codeOf([&] { t.con.openOutput(2, "A:NEW.PRN"); }), err::DiskWriteProtect);
     EXPECT_EQ(codeOf([&] { t.con.openOutput(2, "A:OLD.PRN"); }), err::DiskWriteProtect);
     EXPECT_FALSE(t.con.files().isOpen(2));
+    EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "A/NEW.PRN"));
     t.con.openInput(1, "A:OLD.PRN");  // reading is still fine
     EXPECT_EQ(t.con.readLine(1), "OLD");
     t.con.closeAll();
+    EXPECT_EQ(t.dir.read("A/OLD.PRN"), "OLD\r\n");
 }
 
 }  // namespace
