@@ -2,7 +2,6 @@
 // Ctrl-Z as the end, the 255-character split; bytes one at a time with one byte of look-back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "console/ConsoleError.h"
 #include "console/LineEnds.h"
 #include "console/TextFile.h"
+#include "tests/support/RealFiles.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;
@@ -223,13 +223,13 @@ TEST(ByteReading, LookBackSurvivesARefill) {
 class RealFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* folder = std::getenv("TESTDATA_REAL");
-        if (folder == nullptr || !std::filesystem::is_directory(folder))
-            GTEST_SKIP() << "no real test files";
-        real_ = folder;
+        real_ = testing_support::realFilesFolder();
+        if (real_.empty()) GTEST_SKIP() << testing_support::kNoRealFiles;
     }
+    // The file's lines; none, and a failure, when it is missing.
     Lines readReal(const char* file) {
         const auto path = real_ / file;
+        EXPECT_TRUE(testing_support::isRealFile(path));
         if (!std::filesystem::exists(path)) return {};
         std::filesystem::create_directories(t.dir.path() / "A");
         std::filesystem::create_symlink(path, t.dir.path() / "A/REAL.TXT");
@@ -246,7 +246,7 @@ class RealFiles : public ::testing::Test {
 
 TEST_F(RealFiles, CtrlZPaddingEndsTheNodeList) {
     const Lines lines = readReal("walnutcpm_ZNODES45.LST");
-    if (lines.empty()) GTEST_SKIP();
+    ASSERT_FALSE(lines.empty());
     // The 57 Ctrl-Z bytes of padding after the last line end are the end of the file: no
     // line holds one, and no empty line comes of them. The two bare CRs end lines too.
     for (const auto& line : lines)
@@ -257,7 +257,7 @@ TEST_F(RealFiles, CtrlZPaddingEndsTheNodeList) {
 
 TEST_F(RealFiles, LongFileListLinesAreSplitAt255) {
     const Lines lines = readReal("walnutcpm_znode3_uploads_FILES.BBS");
-    if (lines.empty()) GTEST_SKIP();
+    ASSERT_FALSE(lines.empty());
     int full = 0;
     for (const auto& line : lines) {
         EXPECT_LE(line.size(), 255u);
@@ -272,7 +272,7 @@ TEST_F(RealFiles, LongFileListLinesAreSplitAt255) {
 // A Unix file reads as the DOS file with CR LF for every LF would.
 TEST_F(RealFiles, LineFeedOnlyFileReadsAsItsDosTwin) {
     const Lines lines = readReal("superhackerdocs_FILES.BBS");
-    if (lines.empty()) GTEST_SKIP();
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.size(), 131u);
     std::string dos;
     for (const char ch : t.dir.read("A/REAL.TXT")) {
@@ -285,7 +285,7 @@ TEST_F(RealFiles, LineFeedOnlyFileReadsAsItsDosTwin) {
 
 TEST_F(RealFiles, CarriageReturnOnlyRecords) {
     const Lines lines = readReal("sheetjs_ErrorTypes.prn");
-    if (lines.empty()) GTEST_SKIP();
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.size(), 14u);
     for (const auto& line : lines) {
         EXPECT_GE(line.size(), 97u);

@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 #include <vector>
 
 #include "console/TextFile.h"
 #include "console/memory/MemoryBackend.h"
 #include "tests/converter/FruitDrives.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/RealFiles.h"
 #include "tests/support/Watchdog.h"
 
 using namespace testing_support;
@@ -108,12 +108,11 @@ TEST(Conversion, CountsPastTheOld16BitLimit) {
 }
 
 TEST(Conversion, ARealFileListConvertsLineForLine) {
-    const char* real = std::getenv("TESTDATA_REAL");
-    const std::string name = "walnutcpm_znode3_uploads_00-INDEX.TXT";
-    if (real == nullptr || !std::filesystem::exists(std::filesystem::path(real) / name))
-        GTEST_SKIP() << "the real test files are not here";
-    std::ifstream in(std::filesystem::path(real) / name, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto real = realFilesFolder();
+    if (real.empty()) GTEST_SKIP() << kNoRealFiles;
+    const auto file = real / "walnutcpm_znode3_uploads_00-INDEX.TXT";
+    ASSERT_TRUE(isRealFile(file));
+    const std::string bytes = fileBytes(file);
     std::vector<std::string> records;
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t end = bytes.find("\r\n", at);

@@ -1,15 +1,14 @@
 // The item reader as a table of listing bytes and the items they give.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "lister/ConsoleByteSource.h"
 #include "lister/ListingReader.h"
 #include "lister/TextByteSource.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/RealFiles.h"
 #include "tests/support/TestConsole.h"
 
 using namespace lister;
@@ -123,17 +122,15 @@ TEST(ReadItem, UnixAndMixedListingsFromTextAndFromFile) {
 // Real files with one line end of their own read as their CR LF twins: an LF-only file list
 // (a Unix file) and records ended by CR alone (a DOS file).
 TEST(ReadItem, RealFilesGiveTheItemsOfTheirCrLfTwins) {
-    const char* folder = std::getenv("TESTDATA_REAL");
-    if (folder == nullptr) GTEST_SKIP() << "no real test files";
+    const auto folder = testing_support::realFilesFolder();
+    if (folder.empty()) GTEST_SKIP() << testing_support::kNoRealFiles;
     for (const char* name : {"superhackerdocs_FILES.BBS", "sheetjs_ErrorTypes.prn"}) {
-        std::ifstream in(std::string(folder) + "/" + name, std::ios::binary);
-        if (!in) GTEST_SKIP() << "no real test files";
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
+        ASSERT_TRUE(testing_support::isRealFile(folder / name));
+        const std::string bytes = testing_support::fileBytes(folder / name);
         std::string twin;  // each file has one kind of line end only
-        for (const char ch : bytes.str())
+        for (const char ch : bytes)
             twin += ch == '\r' || ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-        const auto items = itemsOfFile(bytes.str());
+        const auto items = itemsOfFile(bytes);
         EXPECT_GE(items.size(), 14u) << name;
         EXPECT_EQ(items, itemsOfFile(twin)) << name;
     }

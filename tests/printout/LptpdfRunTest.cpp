@@ -8,6 +8,7 @@
 
 #include "GridlogLikePage.h"
 #include "LptpdfRun.h"
+#include "tests/support/RealFiles.h"
 
 namespace printout {
 namespace {
@@ -309,10 +310,12 @@ TEST_F(LptpdfRun, ReadsStandardInput) {
 
 // Real text files from the time print as they are, odd control bytes and all.
 TEST_F(LptpdfRun, PrintsRealTextFiles) {
-    const char* real = std::getenv("TESTDATA_REAL");
-    if (real == nullptr || !fs::is_directory(real)) GTEST_SKIP() << "no real test files";
-    fs::copy_file(fs::path(real) / "walnutcpm_znode3_uploads_00-INDEX.TXT", dir_ / "index.txt");
-    fs::copy_file(fs::path(real) / "walnutcpm_ZNODES45.LST", dir_ / "znodes.lst");
+    const fs::path real = testing_support::realFilesFolder();
+    if (real.empty()) GTEST_SKIP() << testing_support::kNoRealFiles;
+    for (const char* name : {"walnutcpm_znode3_uploads_00-INDEX.TXT", "walnutcpm_ZNODES45.LST"})
+        ASSERT_TRUE(testing_support::isRealFile(real / name));
+    fs::copy_file(real / "walnutcpm_znode3_uploads_00-INDEX.TXT", dir_ / "index.txt");
+    fs::copy_file(real / "walnutcpm_ZNODES45.LST", dir_ / "znodes.lst");
     Outcome index = lptpdf("index.txt");
     EXPECT_EQ(index.out, "lptpdf: wrote index.pdf: 20 pages\n") << index.err;  // 1307 lines
     Outcome znodes = lptpdf("znodes.lst");
