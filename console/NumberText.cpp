@@ -56,9 +56,9 @@ Digits roundedDigits(double magnitude, int precision) {
 }
 
 // The fewest digits that read back as the same double, when there are at most
-// `precision` of them. A value read from a text such as 99.99 then shows as typed, not
-// with the binary noise of its last bits: the interpreter's own double held a few more
-// bits, so its 16 digits never showed that noise.
+// `precision` of them. A value read from a text such as 99.99 then shows as typed: a
+// double's text shows the decimal value it stands for, never the binary noise of its
+// last bits that rounding it to 16 digits would show (99.98999999999999).
 std::optional<Digits> shortestDigits(double magnitude, int precision) {
     char buffer[64];
     const auto end =

@@ -54,8 +54,8 @@ struct ConverterState {
     std::string headerLeft;
     std::string headerRight;
     std::array<std::string, kSampleCount + 1> SampleRecords;  // 1..5 are used
-    // Wider than the 16 bits of old so that files of more than 32767 records, quotes or
-    // zero-filled fields are still counted (and numbered) right.
+    // 64 bits, not 16, so that files of more than 32767 records, quotes or zero-filled
+    // fields are still counted (and numbered) right.
     std::int64_t recordCount = 0;
     int templateIndex = 0;
     int maxRecordWidth = 0;

@@ -97,7 +97,7 @@ TEST(OutputLine, RecordNumbers) {
     const FieldLayout omitted = layoutOf({1, 3}, "o");
     EXPECT_EQ(buildOutputLine("AB", omitted, true, 1).line, "  1");
     EXPECT_EQ(buildOutputLine("AB", omitted, true, 10000).line, "  10000");
-    // Past the 16 bits of old the numbers keep counting.
+    // Past 32767, the largest 16-bit number, the numbers keep counting.
     EXPECT_EQ(buildOutputLine("AB", omitted, true, 32768).line, "  32768");
     EXPECT_EQ(buildOutputLine("AB", omitted, true, 1000000).line, "  1000000");
 }
