@@ -87,25 +87,31 @@ TEST(GridlogRun, TheTitleAndTheQuestions) {
 // later questions move down; the name question still stands on row 15.
 TEST(GridlogRun, RefusedAnswersAreAskedAgainBelowAndMoveTheLaterQuestionsDown) {
     const std::string answers = "12x<Enter>7<Enter>40000<Enter>20<Enter><Enter>a,b<Enter>";
-    const std::vector<std::string> rows = {
-        "    Cell width for print-out 5-100 (15)....? 12x",
-        "?Redo from start",
-        "? 7",
-        "    Page width for print-out (132).........? 40000",
-        "Overflow",
-        "?Redo from start",
-        "? 20",
-        "    Rows per page for printout (40)........?",
-    };
     TestConsole asked(answers);
     asked.dir.write("B/LIST.PRN", "A1: x\r\n");
     EXPECT_THROW(lister::runGridlog(asked.con), console::KeysExhausted);  // waits for the name
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(asked.row(6 + static_cast<int>(i)), rows[i]) << "row " << 6 + i;
-    EXPECT_EQ(asked.row(15), "    Name of lotus file (b:........prn).....? a,b");
-    EXPECT_EQ(asked.row(16), "?Redo from start");
-    EXPECT_EQ(asked.row(17), "?");
-    EXPECT_EQ(asked.row(20), "LIST    .PRN");
+    EXPECT_TRUE(screenShows(asked.con.screen(), R"(
+
+    GRIDLOG: version 1.0
+    A program to list a 123 documentation file as cells
+
+
+    Cell width for print-out 5-100 (15)....? 12x
+?Redo from start
+? 7
+    Page width for print-out (132).........? 40000
+Overflow
+?Redo from start
+? 20
+    Rows per page for printout (40)........?
+
+    Name of lotus file (b:........prn).....? a,b
+?Redo from start
+?
+
+
+LIST    .PRN
+)"));
 
     // The answers typed on the "? " lines are used: cell width 7 on a page of 20 gives one
     // column per slice (two slices for column A), whose heading at position 7 is covered by
