@@ -20,7 +20,7 @@
 #include "console/DriveSet.h"
 #include "console/HeldWriting.h"
 #include "console/Printer.h"
-#include "console/Screen.h"
+#include "console/screen/Screen.h"
 #include "console/TextFiles.h"
 
 namespace console {

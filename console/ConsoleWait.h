@@ -10,7 +10,7 @@
 
 #include "console/Backend.h"
 #include "console/HostWait.h"
-#include "console/Screen.h"
+#include "console/screen/Screen.h"
 
 namespace console {
 

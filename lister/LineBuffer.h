@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/ShortCopy.h"
+#include "console/screen/ShortCopy.h"
 
 namespace lister {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 
 namespace console {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "console/memory/KeyScript.h"
-#include "console/CodePage437.h"
+#include "console/screen/CodePage437.h"
 
 namespace console {
 

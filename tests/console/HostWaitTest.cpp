@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "console/ConsoleError.h"
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "tests/support/TestConsole.h"
 #include "tests/support/Watchdog.h"
 

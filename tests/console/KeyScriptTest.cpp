@@ -1,7 +1,7 @@
 // Key scripts, and key events built from raw key texts.
 #include <gtest/gtest.h>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "console/memory/KeyScript.h"
 #include "tests/support/TestConsole.h"
 

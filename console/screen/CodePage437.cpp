@@ -1,5 +1,5 @@
 // Tables of the PC character set: its Unicode glyphs and its ASCII look-alikes.
-#include "console/CodePage437.h"
+#include "console/screen/CodePage437.h"
 
 namespace console {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/Cell.h"
-#include "console/ScreenGeometry.h"
+#include "console/screen/Cell.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
 // The character rules of the screen: writing, new lines, the scrolling area of rows 1..24
 // above the fixed row 25, and the points of the graphics mode that move with the text.
-#include "console/Screen.h"
+#include "console/screen/Screen.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "console/ShortCopy.h"
+#include "console/screen/ShortCopy.h"
 
 namespace console {
 
