@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "console/FileSink.h"
-#include "console/NumberText.h"
+#include "console/values/NumberText.h"
 
 namespace console {
 

@@ -15,7 +15,7 @@
 #include "console/Backend.h"
 #include "console/ByteSink.h"
 #include "console/Clock.h"
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/ConsoleWait.h"
 #include "console/DriveSet.h"
 #include "console/HeldWriting.h"

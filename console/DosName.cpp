@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/DosName.h"
 #include "console/HostError.h"
 

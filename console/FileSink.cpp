@@ -8,8 +8,8 @@
 
 #include <cerrno>
 
-#include "console/ConsoleError.h"
-#include "console/ErrorCode.h"
+#include "console/values/ConsoleError.h"
+#include "console/values/ErrorCode.h"
 
 namespace console {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/Console.h"
-#include "console/DrawPath.h"
+#include "console/values/DrawPath.h"
 
 namespace console {
 

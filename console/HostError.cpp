@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 

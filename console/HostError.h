@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/ErrorCode.h"
+#include "console/values/ErrorCode.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
 // Line entry with a "? " prompt: a whole number or a text, asked again until it reads.
 #include "console/Console.h"
-#include "console/EntryParsing.h"
+#include "console/values/EntryParsing.h"
 #include "console/LineEditor.h"
 
 namespace console {

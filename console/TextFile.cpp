@@ -16,7 +16,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/HostError.h"
 #include "console/NewFiles.h"
 

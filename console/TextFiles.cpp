@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/HostError.h"
 
 namespace console {

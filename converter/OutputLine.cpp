@@ -10,7 +10,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "console/NumericValue.h"
+#include "console/values/NumericValue.h"
 
 namespace converter {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 
 namespace converter {
 

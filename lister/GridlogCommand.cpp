@@ -8,7 +8,7 @@
 #include <optional>
 #include <variant>
 
-#include "console/EntryParsing.h"
+#include "console/values/EntryParsing.h"
 #include "console/FileSink.h"
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <charconv>
 
-#include "console/NumberText.h"
+#include "console/values/NumberText.h"
 #include "lister/ContinuedText.h"
 #include "lister/LineBuffer.h"
 

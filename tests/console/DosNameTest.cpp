@@ -1,7 +1,7 @@
 // Checking typed drive-and-8.3 names, and the name rules shared with host file names.
 #include <gtest/gtest.h>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/DosName.h"
 #include "console/DriveSet.h"
 

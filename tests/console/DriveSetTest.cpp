@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/DriveSet.h"
 #include "tests/support/TestConsole.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/FileSink.h"
 #include "console/HostError.h"
 #include "console/TextFile.h"

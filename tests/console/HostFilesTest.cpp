@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/TextFile.h"
 #include "tests/support/TestConsole.h"
 

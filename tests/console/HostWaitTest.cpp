@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/screen/KeyEvent.h"
 #include "tests/support/TestConsole.h"
 #include "tests/support/Watchdog.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/LineEnds.h"
 #include "console/TextFile.h"
 #include "tests/support/TestConsole.h"

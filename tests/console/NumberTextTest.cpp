@@ -1,7 +1,7 @@
 // Number texts of integers, single and double precision values.
 #include <gtest/gtest.h>
 
-#include "console/NumberText.h"
+#include "console/values/NumberText.h"
 
 using namespace console;
 

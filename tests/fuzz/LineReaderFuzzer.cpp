@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "console/TextFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 

@@ -1,5 +1,5 @@
 // The message tables of the error codes.
-#include "console/ErrorCode.h"
+#include "console/values/ErrorCode.h"
 
 namespace console {
 

@@ -1,8 +1,8 @@
 // Reading a drawing path into its lines; the whole path is checked before anything is drawn.
-#include "console/DrawPath.h"
+#include "console/values/DrawPath.h"
 
-#include "console/ConsoleError.h"
-#include "console/ErrorCode.h"
+#include "console/values/ConsoleError.h"
+#include "console/values/ErrorCode.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
 // Number texts: integers with all their digits; floating values rounded half up to 7 or 16
 // significant digits, in fixed form or with an E (single) or D (double) exponent.
-#include "console/NumberText.h"
+#include "console/values/NumberText.h"
 
 #include <charconv>
 #include <cmath>

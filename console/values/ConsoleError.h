@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "console/ErrorCode.h"
+#include "console/values/ErrorCode.h"
 
 namespace console {
 

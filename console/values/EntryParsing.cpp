@@ -1,11 +1,11 @@
 // The rules by which a line entry becomes a whole number or a text.
-#include "console/EntryParsing.h"
+#include "console/values/EntryParsing.h"
 
 #include <cmath>
 
-#include "console/ConsoleError.h"
-#include "console/ErrorCode.h"
-#include "console/NumericValue.h"
+#include "console/values/ConsoleError.h"
+#include "console/values/ErrorCode.h"
+#include "console/values/NumericValue.h"
 
 namespace console {
 

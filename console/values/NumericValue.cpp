@@ -1,13 +1,13 @@
 // The numeric value of a text. Reading stops at the first character that does not fit a
 // number; what was read so far is the value. Blanks, tabs and line feeds never stop it.
-#include "console/NumericValue.h"
+#include "console/values/NumericValue.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 
