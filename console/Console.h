@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/After.h"
+#include "console/screen/ScreenGeometry.h"
 #include "console/Backend.h"
 #include "console/ByteSink.h"
 #include "console/Clock.h"

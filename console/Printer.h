@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/After.h"
+#include "console/screen/ScreenGeometry.h"
 #include "console/ByteSink.h"
 
 namespace console {

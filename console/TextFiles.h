@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/After.h"
+#include "console/screen/ScreenGeometry.h"
 #include "console/DriveSet.h"
 #include "console/TextFile.h"
 

@@ -1,5 +1,6 @@
-// The fixed geometry of the PC screen: 25 rows of 80 columns, counted from 1, and the
-// 640 x 200 point graphics plane whose character cells are 8 x 8 points.
+// The fixed geometry of the PC screen: 25 rows of 80 columns, counted from 1, the zones of
+// 14 columns that items of a line advance to, and the 640 x 200 point graphics plane whose
+// character cells are 8 x 8 points.
 #pragma once
 
 namespace console {
@@ -11,6 +12,10 @@ inline constexpr int kZoneWidth = 14;
 inline constexpr int kPointsWide = 640;
 inline constexpr int kPointsHigh = 200;
 inline constexpr int kCellPoints = 8;
+
+// What follows an item of a line, on the screen, in a file or on the printer: nothing, a
+// zone advance, or the end of the line.
+enum class After { Stay, Zone, EndLine };
 
 // A screen position; row and column both count from 1.
 struct ScreenPos {
