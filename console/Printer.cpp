@@ -9,7 +9,6 @@
 namespace console {
 
 namespace {
-constexpr int kZoneWidth = 14;
 constexpr int kWidestTab = 255;
 }  // namespace
 

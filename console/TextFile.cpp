@@ -19,6 +19,7 @@
 #include "console/values/ConsoleError.h"
 #include "console/HostError.h"
 #include "console/NewFiles.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace console {
 
@@ -271,7 +272,7 @@ void TextFile::writeBlanks(std::size_t count) {
 }
 
 void TextFile::advanceZone() {
-    constexpr std::size_t kZone = 14;
+    constexpr auto kZone = static_cast<std::size_t>(kZoneWidth);
     writeBlanks((column_ / kZone + 1) * kZone - column_);
 }
 
