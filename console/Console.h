@@ -13,13 +13,13 @@
 
 #include "console/screen/ScreenGeometry.h"
 #include "console/Backend.h"
-#include "console/ByteSink.h"
+#include "console/printer/ByteSink.h"
 #include "console/Clock.h"
 #include "console/values/ConsoleError.h"
 #include "console/ConsoleWait.h"
 #include "console/DriveSet.h"
 #include "console/HeldWriting.h"
-#include "console/Printer.h"
+#include "console/printer/Printer.h"
 #include "console/screen/Screen.h"
 #include "console/TextFiles.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "console/ByteSink.h"
+#include "console/printer/ByteSink.h"
 #include "console/HostWait.h"
 #include "console/WriteBehind.h"
 

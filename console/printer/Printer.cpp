@@ -1,6 +1,6 @@
 // The printer's column count, line ends, zones, tabs and line width, and the gathering of
 // its bytes into large pieces for the sink.
-#include "console/Printer.h"
+#include "console/printer/Printer.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/screen/ScreenGeometry.h"
-#include "console/ByteSink.h"
+#include "console/printer/ByteSink.h"
 
 namespace console {
 
