@@ -5,7 +5,7 @@
 #include <charconv>
 #include <utility>
 
-#include "console/FileSink.h"
+#include "console/files/FileSink.h"
 #include "console/values/NumberText.h"
 
 namespace console {

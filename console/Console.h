@@ -17,11 +17,11 @@
 #include "console/Clock.h"
 #include "console/values/ConsoleError.h"
 #include "console/ConsoleWait.h"
-#include "console/DriveSet.h"
+#include "console/files/DriveSet.h"
 #include "console/HeldWriting.h"
 #include "console/printer/Printer.h"
 #include "console/screen/Screen.h"
-#include "console/TextFiles.h"
+#include "console/files/TextFiles.h"
 
 namespace console {
 

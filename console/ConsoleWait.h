@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "console/Backend.h"
-#include "console/HostWait.h"
+#include "console/files/HostWait.h"
 #include "console/screen/Screen.h"
 
 namespace console {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "console/Console.h"
-#include "console/DosName.h"
+#include "console/files/DosName.h"
 
 namespace console {
 

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "console/values/EntryParsing.h"
-#include "console/FileSink.h"
+#include "console/files/FileSink.h"
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
 #include "console/terminal/TerminalRun.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "console/values/ConsoleError.h"
-#include "console/DosName.h"
-#include "console/DriveSet.h"
+#include "console/files/DosName.h"
+#include "console/files/DriveSet.h"
 
 using namespace console;
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "console/values/ConsoleError.h"
-#include "console/DriveSet.h"
+#include "console/files/DriveSet.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "console/values/ConsoleError.h"
-#include "console/FileSink.h"
-#include "console/HostError.h"
-#include "console/TextFile.h"
-#include "console/TextFiles.h"
+#include "console/files/FileSink.h"
+#include "console/files/HostError.h"
+#include "console/files/TextFile.h"
+#include "console/files/TextFiles.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

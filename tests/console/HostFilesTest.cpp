@@ -9,7 +9,7 @@
 #include <string>
 
 #include "console/values/ConsoleError.h"
-#include "console/TextFile.h"
+#include "console/files/TextFile.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/values/ConsoleError.h"
-#include "console/LineEnds.h"
-#include "console/TextFile.h"
+#include "console/files/LineEnds.h"
+#include "console/files/TextFile.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "console/values/ConsoleError.h"
-#include "console/TextFile.h"
+#include "console/files/TextFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 using console::TextFile;

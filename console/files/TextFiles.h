@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/screen/ScreenGeometry.h"
-#include "console/DriveSet.h"
-#include "console/TextFile.h"
+#include "console/files/DriveSet.h"
+#include "console/files/TextFile.h"
 
 namespace console {
 

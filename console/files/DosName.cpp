@@ -1,6 +1,6 @@
 // Checking drive-and-8.3 names before any host call, and the name rules they share with
 // the host files they are matched against.
-#include "console/DosName.h"
+#include "console/files/DosName.h"
 
 #include <cstring>
 

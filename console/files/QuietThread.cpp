@@ -1,5 +1,5 @@
 // The signal mask is the new thread's from its start, so no signal can ever reach it.
-#include "console/QuietThread.h"
+#include "console/files/QuietThread.h"
 
 #include <pthread.h>
 #include <signal.h>

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "console/HostWait.h"
+#include "console/files/HostWait.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
 // The writer thread, the hand-over of pieces between it and the program, and the writes
 // themselves with the write-back started as a large file grows.
-#include "console/WriteBehind.h"
+#include "console/files/WriteBehind.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "console/QuietThread.h"
+#include "console/files/QuietThread.h"
 
 namespace console {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/HostWait.h"
-#include "console/LineEnds.h"
-#include "console/ReadAhead.h"
-#include "console/WriteBehind.h"
+#include "console/files/HostWait.h"
+#include "console/files/LineEnds.h"
+#include "console/files/ReadAhead.h"
+#include "console/files/WriteBehind.h"
 
 namespace console {
 

@@ -1,5 +1,5 @@
 // A fixed table of paths that a signal handler can walk without taking memory or locks.
-#include "console/NewFiles.h"
+#include "console/files/NewFiles.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // Buffered DOS text files on host file descriptors: refilling and line reading, writing out
 // with every host failure raised, and the close that ends an output file with Ctrl-Z.
-#include "console/TextFile.h"
+#include "console/files/TextFile.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "console/values/ConsoleError.h"
-#include "console/HostError.h"
-#include "console/NewFiles.h"
+#include "console/files/HostError.h"
+#include "console/files/NewFiles.h"
 #include "console/screen/ScreenGeometry.h"
 
 namespace console {

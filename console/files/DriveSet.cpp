@@ -1,5 +1,5 @@
 // Drives as folders of the start directory, and host files found by their 8.3 names.
-#include "console/DriveSet.h"
+#include "console/files/DriveSet.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "console/values/ConsoleError.h"
-#include "console/DosName.h"
-#include "console/HostError.h"
+#include "console/files/DosName.h"
+#include "console/files/HostError.h"
 
 namespace console {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "console/printer/ByteSink.h"
-#include "console/HostWait.h"
-#include "console/WriteBehind.h"
+#include "console/files/HostWait.h"
+#include "console/files/WriteBehind.h"
 
 namespace console {
 

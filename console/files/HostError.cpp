@@ -1,5 +1,5 @@
 // The errno-to-code table. Host refusals with no DOS counterpart end as "Device I/O Error".
-#include "console/HostError.h"
+#include "console/files/HostError.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 // Appending printer bytes to the host file. A failure is seen by the hand-over after the
 // write that met it, or by the flush at the end.
-#include "console/FileSink.h"
+#include "console/files/FileSink.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // The table of open files by number, opening with the checks that protect files being
 // read, and writing items and lines to output files.
-#include "console/TextFiles.h"
+#include "console/files/TextFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "console/values/ConsoleError.h"
-#include "console/HostError.h"
+#include "console/files/HostError.h"
 
 namespace console {
 

@@ -1,6 +1,6 @@
 // The reader thread, the hand-over of pieces between it and the program, and the reads
 // themselves.
-#include "console/ReadAhead.h"
+#include "console/files/ReadAhead.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "console/QuietThread.h"
+#include "console/files/QuietThread.h"
 
 namespace console {
 

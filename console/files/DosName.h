@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/DriveSet.h"
+#include "console/files/DriveSet.h"
 
 namespace console::dosname {
 

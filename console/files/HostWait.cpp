@@ -1,5 +1,5 @@
 // The plain wait: poll() on the descriptor, or the thread's own wait, with no limit.
-#include "console/HostWait.h"
+#include "console/files/HostWait.h"
 
 #include <poll.h>
 

@@ -1,5 +1,5 @@
 // Looking for the line ends of a file's first 64 KiB.
-#include "console/LineEnds.h"
+#include "console/files/LineEnds.h"
 
 #include <algorithm>
 #include <cstring>
