@@ -1,12 +1,27 @@
-// The rules of DOS 8.3 names beside the drive code: which characters a name may hold, which
-// host file names are 8.3 names, the wildcard match and the 12-character listing entry.
+// The rules of DOS 8.3 names: the checking of a typed drive-and-8.3 name, which characters
+// a name may hold, which host file names are 8.3 names, the wildcard match and the
+// 12-character listing entry.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "console/files/DriveSet.h"
+namespace console {
+
+// A checked name. The letters of base and extension keep the case they were typed in, so a
+// new file is created as typed; lookups ignore case.
+struct DriveName {
+    char drive = 'A';       // 'A'..'D', upper case whatever was typed
+    std::string base;       // 1..8 characters
+    std::string extension;  // 0..3 characters
+};
+
+// Splits and checks a name such as "A:IRMA.TXT"; raises 64 (Bad file name) when it is not
+// a drive letter A..D, a colon and a valid 8.3 name. `allowWildcards` admits "*" and "?".
+DriveName parseDriveName(std::string_view name, bool allowWildcards = false);
+
+}  // namespace console
 
 namespace console::dosname {
 

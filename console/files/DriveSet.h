@@ -1,27 +1,16 @@
 // Drives A: to D: as the folders A, B, C and D (either case) of the start directory, and
-// the checking of the drive-and-8.3 names typed by users. Nothing typed reaches a host
+// the host files that checked drive names (DosName.h) reach. Nothing typed reaches a host
 // path outside the drive folders.
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/files/DosName.h"
+
 namespace console {
-
-// A checked name. The letters of base and extension keep the case they were typed in, so a
-// new file is created as typed; lookups ignore case.
-struct DriveName {
-    char drive = 'A';       // 'A'..'D', upper case whatever was typed
-    std::string base;       // 1..8 characters
-    std::string extension;  // 0..3 characters
-};
-
-// Splits and checks a name such as "A:IRMA.TXT"; raises 64 (Bad file name) when it is not
-// a drive letter A..D, a colon and a valid 8.3 name. `allowWildcards` admits "*" and "?".
-DriveName parseDriveName(std::string_view name, bool allowWildcards = false);
 
 class DriveSet {
   public:
