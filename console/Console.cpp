@@ -5,6 +5,7 @@
 #include <charconv>
 #include <utility>
 
+#include "console/files/DirectoryListing.h"
 #include "console/files/FileSink.h"
 #include "console/values/NumberText.h"
 
@@ -23,6 +24,8 @@ std::string numberText(const Number& number) {
 }
 
 namespace {
+constexpr int kEntryWidth = 12;  // a directory listing's entry, "NAME    .EXT"
+
 ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, HostWait& wait) {
     if (setup.printerSink) return *setup.printerSink;
     own = std::make_unique<FileSink>(setup.startDirectory / kPrinterFile, wait);
@@ -110,6 +113,20 @@ void Console::tabTo(int column) {
 void Console::endLine() {
     screen_.newLine();
     screenChanged();
+}
+
+// After an entry one blank follows while another blank and entry fit on the line, else the
+// line ends; the listing ends at column 1 of a fresh line.
+void Console::listFiles(std::string_view pattern) {
+    for (const auto& entry : listEntries(drives_, pattern)) {
+        writeItem(entry);
+        if (kColumns - cursorColumn() + 1 >= kEntryWidth + 1) {
+            writeItem(" ");
+        } else {
+            endLine();
+        }
+    }
+    if (cursorColumn() != 1) endLine();
 }
 
 void Console::beep() {

@@ -1,12 +1,11 @@
 // Sequential text files by file number: DOS and Unix text lines in, items and lines out, one
-// Ctrl-Z byte at the end of every output file, and the directory listing's entries.
+// Ctrl-Z byte at the end of every output file.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/screen/ScreenGeometry.h"
 #include "console/files/DriveSet.h"
@@ -63,10 +62,6 @@ class TextFiles {
     // Drops every file, writing nothing more (after a failure that ends a run).
     void discardAll();
     bool isOpen(int number) const { return valid(number) && open_[number] != nullptr; }
-
-    // The 12-character entries ("NAME    .EXT") of the files matching a pattern such as
-    // "A:*.*", in name order; raises 53 when none matches.
-    std::vector<std::string> listEntries(std::string_view pattern) const;
 
   private:
     static bool valid(int number) { return number >= 1 && number <= kMaxFileNumber; }

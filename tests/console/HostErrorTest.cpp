@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/values/ConsoleError.h"
+#include "console/files/DirectoryListing.h"
 #include "console/files/FileSink.h"
 #include "console/files/HostError.h"
 #include "console/files/TextFile.h"
@@ -291,7 +292,7 @@ TEST(HostErrors, ANameTheHostRefusesIsABadFileName) {
         TextFiles files(drives);
         EXPECT_EQ(codeOf([&] { files.openInput(1, "A:IRMA.TXT"); }), err::BadFileName);
         EXPECT_EQ(codeOf([&] { files.openOutput(2, "A:OUT.PRN"); }), err::BadFileName);
-        EXPECT_EQ(codeOf([&] { files.listEntries("A:*.*"); }), err::BadFileName);
+        EXPECT_EQ(codeOf([&] { listEntries(drives, "A:*.*"); }), err::BadFileName);
     }
     ::unlinkat(folders.back(), "A", AT_REMOVEDIR);
     for (std::size_t i = folders.size() - 1; i > 0; --i) {
