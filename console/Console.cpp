@@ -1,5 +1,5 @@
-// The console core: screen writing with items, zones and tabs, keys with the lock state,
-// the error model and the end of the run.
+// The console core: screen writing with items, zones and tabs, the directory listing, keys
+// with the lock state, the graphics screen, the date, the error model and the end of the run.
 #include "console/Console.h"
 
 #include <charconv>
@@ -181,6 +181,32 @@ void Console::waitForKey() {
 
 void Console::setLockKeys(bool capsOn) {
     capsLock_ = capsOn;
+}
+
+// A display without the graphics mode keeps the text screen as it is; the point and path
+// operations then fail, as they do on a text screen.
+void Console::setGraphicsScreen() {
+    graphicsAvailable_ = backend_.enterGraphics();
+    graphics_ = graphicsAvailable_;
+    if (!graphics_) return;
+    screen_.setCursorShown(false);
+    clearScreen();
+}
+
+void Console::plotPoint(int x, int y) {
+    if (!graphics_) raiseError(err::IllegalFunctionCall, "setting a point");
+    pen_.plotPoint(x, y);
+    screenChanged();
+}
+
+void Console::drawPath(std::string_view commands) {
+    if (!graphics_) raiseError(err::IllegalFunctionCall, "drawing a path");
+    pen_.drawPath(commands);
+    screenChanged();
+}
+
+std::string Console::today() const {
+    return dateText(date_());
 }
 
 void Console::raiseError(ErrorCode code, std::string where) {

@@ -17,6 +17,7 @@
 #include "console/Clock.h"
 #include "console/values/ConsoleError.h"
 #include "console/ConsoleWait.h"
+#include "console/GraphicsPen.h"
 #include "console/files/DriveSet.h"
 #include "console/HeldWriting.h"
 #include "console/printer/Printer.h"
@@ -24,8 +25,6 @@
 #include "console/files/TextFiles.h"
 
 namespace console {
-
-struct PathLine;
 
 // How a number item is to be written: as an integer, or in single or double precision.
 struct Number {
@@ -159,8 +158,6 @@ class Console {
 
   private:
     void writeScreenChars(std::string_view text);
-    void drawAcross(long x0, long y, long x1);
-    void drawPoints(long x, long y, const PathLine& line);
     void screenChanged() {
         if (writingHeld_) return;
         if (!attention_ || (attention_->load(std::memory_order_relaxed) & attention::kLook))
@@ -176,6 +173,7 @@ class Console {
     Backend& backend_;
     const AttentionFlags* const attention_;
     Screen screen_;
+    GraphicsPen pen_{screen_};
     ConsoleWait wait_;
     DriveSet drives_;
     TextFiles files_;
@@ -189,10 +187,6 @@ class Console {
     bool graphics_ = false;
     bool graphicsAvailable_ = false;
     std::string report_;
-    struct DrawPosition {
-        int x = 0;
-        int y = 0;
-    } drawPos_;
 };
 
 }  // namespace console
