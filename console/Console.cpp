@@ -1,10 +1,12 @@
 // The console core: screen writing with items, zones and tabs, the directory listing, keys
-// with the lock state, the graphics screen, the date, the error model and the end of the run.
+// with the lock state, line entry, the graphics screen, the date, the error model and the end
+// of the run. Line entry and drawing are classes of their own that these members call.
 #include "console/Console.h"
 
 #include <charconv>
 #include <utility>
 
+#include "console/LineEntry.h"
 #include "console/files/DirectoryListing.h"
 #include "console/files/FileSink.h"
 #include "console/values/NumberText.h"
@@ -181,6 +183,14 @@ void Console::waitForKey() {
 
 void Console::setLockKeys(bool capsOn) {
     capsLock_ = capsOn;
+}
+
+int Console::readNumberEntry(std::string_view prompt) {
+    return LineEntry(*this).readNumber(prompt);
+}
+
+std::string Console::readTextEntry(std::string_view prompt) {
+    return LineEntry(*this).readText(prompt);
 }
 
 // A display without the graphics mode keeps the text screen as it is; the point and path
