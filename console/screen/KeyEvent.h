@@ -25,6 +25,10 @@ inline std::string extendedKey(int scanCode) {
     return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
+// The scan code of a letter key (A..Z, either case), as Alt with that letter delivers it; 0
+// for any other character.
+int letterScanCode(char letter);
+
 // Scan codes of the extended keys and the ordinary codes the programs name.
 namespace key {
 inline constexpr int Backspace = 8;

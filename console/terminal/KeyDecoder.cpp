@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "console/screen/KeyEvent.h"
-#include "console/memory/KeyScript.h"
 #include "console/screen/CodePage437.h"
 
 namespace console {
