@@ -52,7 +52,7 @@ void listDrive(Session& session, const std::string& drive, int statementNumber) 
 // The existence test: the file must open for reading; nothing is left open.
 void testInputFile(Session& session) {
     console::Console& con = session.con;
-    atStatement(160, [&] {
+    atStatement(statement::InputExistence, [&] {
         con.closeAll();
         con.openInput(kInputFile, session.state.inputName);
         con.closeAll();
@@ -78,13 +78,13 @@ void checkNames(Session& session) {
             // A name the drives cannot resolve reaches no file; opening it reports why.
         }
     }
-    if (same) atStatement(260, [&] { con.raiseError(console::err::FileAlreadyOpen); });
+    if (same) atStatement(statement::SameName, [&] { con.raiseError(console::err::FileAlreadyOpen); });
 }
 
 void readSamples(Session& session) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
-    atStatement(270, [&] {
+    atStatement(statement::SampleReading, [&] {
         con.openInput(kInputFile, st.inputName);
         st.maxRecordWidth = 0;
         st.recordCount = 0;
@@ -95,7 +95,7 @@ void readSamples(Session& session) {
             st.maxRecordWidth = std::max(st.maxRecordWidth, static_cast<int>(record.size()));
         }
     });
-    atStatement(280, [&] { con.closeAll(); });
+    atStatement(statement::SampleClosing, [&] { con.closeAll(); });
     st.templateIndex = 1;
 }
 
@@ -158,7 +158,7 @@ ConverterStep inputFileScreen(Session& session) {
     }
     blankHints(session);
     con.moveCursor(4, 1);
-    listDrive(session, st.inputDrive, 100);
+    listDrive(session, st.inputDrive, statement::InputListing);
     switch (editFileName(session, "Which TEXT file do you want to convert?  ", st.inputName)) {
         case EditOutcome::Help:
             showFileHelp(session);
@@ -197,7 +197,7 @@ ConverterStep outputFileScreen(Session& session) {
         showFileHelp(session);
         return ConverterStep::OutputFileScreen;
     }
-    listDrive(session, st.outputDrive, 200);
+    listDrive(session, st.outputDrive, statement::OutputListing);
     switch (editFileName(session, "What file name do you want for your output?  ", st.outputName)) {
         case EditOutcome::Help:
             showFileHelp(session);

@@ -67,7 +67,7 @@ void drawSamples(Session& session) {
 // all there is nothing to lay it over, which fails as an illegal function call.
 void buildMarkerLine(Session& session) {
     ConverterState& st = session.state;
-    atStatement(320, [&] {
+    atStatement(statement::MarkerLine, [&] {
         if (st.maxRecordWidth == 0) session.con.raiseError(console::err::IllegalFunctionCall);
         st.markerLine.assign(static_cast<std::size_t>(st.maxRecordWidth), '^');
         st.markerLine.replace(0, templateRecord(st).size(), templateRecord(st));
@@ -94,7 +94,7 @@ ConverterStep finishMarking(ConverterState& st) {
     FieldLayout& layout = st.fieldLayout;
     layout.fieldCount += 1;
     layout.fieldStart[layout.fieldCount] = st.maxRecordWidth + 1;
-    atStatement(450, [&] { classifyFields(layout, templateRecord(st)); });
+    atStatement(statement::FieldClassing, [&] { classifyFields(layout, templateRecord(st)); });
     return ConverterStep::FieldTypeScreen;
 }
 
