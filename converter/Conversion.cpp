@@ -48,9 +48,11 @@ void convertRecord(Session& session, ProgressRows& progress) {
     st.recordCount += 1;
     atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, st.recordText); });
     st.quoteCount += replaceQuotes(st.recordText);
-    st.zeroFillCount += atStatement(statement::NumericField, [&] { return buildRecordLine(session); });
+    st.zeroFillCount +=
+        atStatement(statement::NumericField, [&] { return buildRecordLine(session); });
     con.moveCursor(3, 20);
-    atStatement(statement::LineWriting, [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
+    atStatement(statement::LineWriting,
+                [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
     progress.show(st.recordCount, st.outputLine);
 }
 

@@ -78,7 +78,8 @@ void checkNames(Session& session) {
             // A name the drives cannot resolve reaches no file; opening it reports why.
         }
     }
-    if (same) atStatement(statement::SameName, [&] { con.raiseError(console::err::FileAlreadyOpen); });
+    if (same)
+        atStatement(statement::SameName, [&] { con.raiseError(console::err::FileAlreadyOpen); });
 }
 
 void readSamples(Session& session) {
