@@ -3,7 +3,6 @@
 // of the run. Line entry and drawing are classes of their own that these members call.
 #include "console/Console.h"
 
-#include <charconv>
 #include <utility>
 
 #include "console/LineEntry.h"
@@ -12,18 +11,6 @@
 #include "console/values/NumberText.h"
 
 namespace console {
-
-std::string numberText(const Number& number) {
-    switch (number.kind) {
-        case Number::Kind::Single:
-            return numberTextSingle(number.real);
-        case Number::Kind::Double:
-            return numberTextDouble(number.real);
-        case Number::Kind::Integer:
-            break;
-    }
-    return numberText(number.integer);
-}
 
 namespace {
 constexpr int kEntryWidth = 12;  // a directory listing's entry, "NAME    .EXT"
@@ -96,13 +83,8 @@ void Console::writeNumber(const Number& value, After after) {
         return;
     }
     // Counters are written once per record: their text is made in place.
-    char text[24];
-    char* end = text;
-    *end++ = value.integer < 0 ? '-' : ' ';
-    const auto magnitude = value.integer < 0 ? 0 - static_cast<std::uint64_t>(value.integer)
-                                             : static_cast<std::uint64_t>(value.integer);
-    end = std::to_chars(end, text + sizeof text, magnitude).ptr;
-    *end++ = ' ';
+    char text[kNumberItemRoom];
+    const char* end = putNumberItem(text, value.integer);
     writeItem(std::string_view(text, static_cast<std::size_t>(end - text)), after);
 }
 

@@ -22,21 +22,10 @@
 #include "console/HeldWriting.h"
 #include "console/printer/Printer.h"
 #include "console/screen/Screen.h"
+#include "console/values/NumberText.h"
 #include "console/files/TextFiles.h"
 
 namespace console {
-
-// How a number item is to be written: as an integer, or in single or double precision.
-struct Number {
-    enum class Kind { Integer, Single, Double };
-    Kind kind = Kind::Integer;
-    std::int64_t integer = 0;
-    double real = 0;
-    static Number of(std::int64_t v) { return {Kind::Integer, v, 0}; }
-    static Number single(double v) { return {Kind::Single, 0, v}; }
-    static Number real8(double v) { return {Kind::Double, 0, v}; }
-};
-std::string numberText(const Number& number);
 
 struct ConsoleSetup {
     std::filesystem::path startDirectory = ".";

@@ -13,11 +13,20 @@
 namespace console {
 
 std::string numberText(std::int64_t value) {
-    std::string text = value < 0 ? "-" : " ";
-    const auto magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    text += std::to_string(magnitude);
-    return text;
+    char text[kNumberItemRoom];
+    return std::string(text, putNumberText(text, value));
+}
+
+std::string numberText(const Number& number) {
+    switch (number.kind) {
+        case Number::Kind::Single:
+            return numberTextSingle(number.real);
+        case Number::Kind::Double:
+            return numberTextDouble(number.real);
+        case Number::Kind::Integer:
+            break;
+    }
+    return numberText(number.integer);
 }
 
 namespace {
