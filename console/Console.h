@@ -11,19 +11,19 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen/ScreenGeometry.h"
 #include "console/Backend.h"
-#include "console/printer/ByteSink.h"
 #include "console/Clock.h"
-#include "console/values/ConsoleError.h"
 #include "console/ConsoleWait.h"
 #include "console/GraphicsPen.h"
-#include "console/files/DriveSet.h"
 #include "console/HeldWriting.h"
+#include "console/files/DriveSet.h"
+#include "console/files/TextFiles.h"
+#include "console/printer/ByteSink.h"
 #include "console/printer/Printer.h"
 #include "console/screen/Screen.h"
+#include "console/screen/ScreenGeometry.h"
+#include "console/values/ConsoleError.h"
 #include "console/values/NumberText.h"
-#include "console/files/TextFiles.h"
 
 namespace console {
 

@@ -120,7 +120,8 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
     const long cells = state.batch.cellCount;
     if (!prefixShown || status.count + 1 != cells ||
         !countOn(count, status.length - status.prefixLength))
-        status.length = static_cast<std::size_t>(console::putNumberItem(count, cells) - status.text);
+        status.length =
+            static_cast<std::size_t>(console::putNumberItem(count, cells) - status.text);
     status.count = cells;
     status.onScreen = true;
     const std::string_view countText(count, status.length - status.prefixLength);
