@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "console/screen/AsciiUpper.h"
 #include "converter/HelpScreens.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
@@ -60,9 +61,9 @@ void testInputFile(Session& session) {
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    auto upper = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return upper(x) == upper(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return console::asciiUpper(x) == console::asciiUpper(y);
+    });
 }
 
 // Refuses an output path equal to the input path, and also one that reaches the same

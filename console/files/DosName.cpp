@@ -4,15 +4,12 @@
 
 #include <cstring>
 
+#include "console/screen/AsciiUpper.h"
 #include "console/values/ConsoleError.h"
 
 namespace console {
 
 namespace {
-
-char upperCase(char ch) {
-    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
-}
 
 bool isWildcard(char ch) {
     return ch == '*' || ch == '?';
@@ -52,7 +49,7 @@ std::string paddedPart(std::string_view part, std::size_t width) {
             std::memset(padded.data() + i, '?', width - i);
             break;
         }
-        padded[i] = upperCase(part[i]);
+        padded[i] = asciiUpper(part[i]);
     }
     return padded;
 }
@@ -60,7 +57,7 @@ std::string paddedPart(std::string_view part, std::size_t width) {
 std::string upperText(std::string_view text) {
     std::string upper(text);
     for (char& ch : upper)
-        ch = upperCase(ch);
+        ch = asciiUpper(ch);
     return upper;
 }
 
@@ -75,7 +72,7 @@ bool dosname::isNameChar(unsigned char ch) {
 // A typed name "IRMA." is IRMA with no extension, as DOS reads it.
 DriveName parseDriveName(std::string_view name, bool allowWildcards) {
     if (name.size() < 2 || name[1] != ':') throw ConsoleError(err::BadFileName, std::string(name));
-    const char drive = upperCase(name[0]);
+    const char drive = asciiUpper(name[0]);
     if (drive < 'A' || drive > 'D') throw ConsoleError(err::BadFileName, std::string(name));
     auto parts = splitName(name.substr(2), allowWildcards, true);
     if (!parts) throw ConsoleError(err::BadFileName, std::string(name));

@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <memory>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/DosName.h"
 #include "console/files/HostError.h"
+#include "console/screen/AsciiUpper.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 
@@ -59,8 +60,9 @@ DriveSet::DriveSet(std::filesystem::path startDirectory) : start_(std::move(star
 // for a reason other than its absence reports that reason (a start directory whose path the
 // host refuses as too long is a bad name, not a missing disk).
 std::filesystem::path DriveSet::driveFolder(char drive) const {
-    if (drive >= 'a' && drive <= 'd') drive = static_cast<char>(drive - 32);
-    if (drive < 'A' || drive > 'D') throw ConsoleError(err::DiskNotReady, driveText(drive));
+    const char upper = asciiUpper(drive);
+    if (upper < 'A' || upper > 'D') throw ConsoleError(err::DiskNotReady, driveText(drive));
+    drive = upper;
     int error = 0;
     for (char letter : {drive, static_cast<char>(drive + 32)}) {
         auto folder = start_ / std::string(1, letter);

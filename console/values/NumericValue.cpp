@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/screen/AsciiUpper.h"
 #include "console/values/ConsoleError.h"
 
 namespace console {
@@ -37,14 +38,12 @@ private:
     std::size_t end_ = 0;
 };
 
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
-
 // &H and &O integers: up to 16 bits they wrap as a signed integer, up to 32 bits as a
 // long one; anything larger is an overflow.
 double radixInteger(Cursor& in, int radix) {
     std::uint64_t value = 0;
     for (;;) {
-        const char ch = upper(in.peek());
+        const char ch = asciiUpper(in.peek());
         int digit = -1;
         if (ch >= '0' && ch <= '9') digit = ch - '0';
         if (radix == 16 && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
@@ -77,7 +76,7 @@ NumberScan scanNumber(std::string_view text) {
         // Only &H and &O introduce an integer; an ampersand before anything else is no
         // number at all, so nothing of the text is read.
         in.take();
-        const char kind = upper(in.peek());
+        const char kind = asciiUpper(in.peek());
         if (kind != 'H' && kind != 'O') return {0, 0};
         in.take();
         const double value = radixInteger(in, kind == 'H' ? 16 : 8);
@@ -114,7 +113,7 @@ NumberScan scanNumber(std::string_view text) {
         in.take();
     }
     int exponent = 0;
-    const char letter = upper(in.peek());
+    const char letter = asciiUpper(in.peek());
     if (letter == 'E' || letter == 'D') {
         in.take();
         bool negativeExponent = false;
