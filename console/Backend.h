@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "console/Screen.h"
+#include "console/screen/Screen.h"
 
 namespace console {
 

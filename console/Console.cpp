@@ -1,28 +1,20 @@
-// The console core: screen writing with items, zones and tabs, keys with the lock state,
-// the error model and the end of the run.
+// The console core: screen writing with items, zones and tabs, the directory listing, keys
+// with the lock state, line entry, the graphics screen, the date, the error model and the end
+// of the run. Line entry and drawing are classes of their own that these members call.
 #include "console/Console.h"
 
-#include <charconv>
 #include <utility>
 
-#include "console/FileSink.h"
-#include "console/NumberText.h"
+#include "console/LineEntry.h"
+#include "console/files/DirectoryListing.h"
+#include "console/files/FileSink.h"
+#include "console/values/NumberText.h"
 
 namespace console {
 
-std::string numberText(const Number& number) {
-    switch (number.kind) {
-        case Number::Kind::Single:
-            return numberTextSingle(number.real);
-        case Number::Kind::Double:
-            return numberTextDouble(number.real);
-        case Number::Kind::Integer:
-            break;
-    }
-    return numberText(number.integer);
-}
-
 namespace {
+constexpr int kEntryWidth = 12;  // a directory listing's entry, "NAME    .EXT"
+
 ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, HostWait& wait) {
     if (setup.printerSink) return *setup.printerSink;
     own = std::make_unique<FileSink>(setup.startDirectory / kPrinterFile, wait);
@@ -91,13 +83,8 @@ void Console::writeNumber(const Number& value, After after) {
         return;
     }
     // Counters are written once per record: their text is made in place.
-    char text[24];
-    char* end = text;
-    *end++ = value.integer < 0 ? '-' : ' ';
-    const auto magnitude = value.integer < 0 ? 0 - static_cast<std::uint64_t>(value.integer)
-                                             : static_cast<std::uint64_t>(value.integer);
-    end = std::to_chars(end, text + sizeof text, magnitude).ptr;
-    *end++ = ' ';
+    char text[kNumberItemRoom];
+    const char* end = putNumberItem(text, value.integer);
     writeItem(std::string_view(text, static_cast<std::size_t>(end - text)), after);
 }
 
@@ -110,6 +97,20 @@ void Console::tabTo(int column) {
 void Console::endLine() {
     screen_.newLine();
     screenChanged();
+}
+
+// After an entry one blank follows while another blank and entry fit on the line, else the
+// line ends; the listing ends at column 1 of a fresh line.
+void Console::listFiles(std::string_view pattern) {
+    for (const auto& entry : listEntries(drives_, pattern)) {
+        writeItem(entry);
+        if (kColumns - cursorColumn() + 1 >= kEntryWidth + 1) {
+            writeItem(" ");
+        } else {
+            endLine();
+        }
+    }
+    if (cursorColumn() != 1) endLine();
 }
 
 void Console::beep() {
@@ -164,6 +165,40 @@ void Console::waitForKey() {
 
 void Console::setLockKeys(bool capsOn) {
     capsLock_ = capsOn;
+}
+
+int Console::readNumberEntry(std::string_view prompt) {
+    return LineEntry(*this).readNumber(prompt);
+}
+
+std::string Console::readTextEntry(std::string_view prompt) {
+    return LineEntry(*this).readText(prompt);
+}
+
+// A display without the graphics mode keeps the text screen as it is; the point and path
+// operations then fail, as they do on a text screen.
+void Console::setGraphicsScreen() {
+    graphicsAvailable_ = backend_.enterGraphics();
+    graphics_ = graphicsAvailable_;
+    if (!graphics_) return;
+    screen_.setCursorShown(false);
+    clearScreen();
+}
+
+void Console::plotPoint(int x, int y) {
+    if (!graphics_) raiseError(err::IllegalFunctionCall, "setting a point");
+    pen_.plotPoint(x, y);
+    screenChanged();
+}
+
+void Console::drawPath(std::string_view commands) {
+    if (!graphics_) raiseError(err::IllegalFunctionCall, "drawing a path");
+    pen_.drawPath(commands);
+    screenChanged();
+}
+
+std::string Console::today() const {
+    return dateText(date_());
 }
 
 void Console::raiseError(ErrorCode code, std::string where) {

@@ -11,33 +11,21 @@
 #include <string>
 #include <string_view>
 
-#include "console/After.h"
 #include "console/Backend.h"
-#include "console/ByteSink.h"
 #include "console/Clock.h"
-#include "console/ConsoleError.h"
 #include "console/ConsoleWait.h"
-#include "console/DriveSet.h"
+#include "console/GraphicsPen.h"
 #include "console/HeldWriting.h"
-#include "console/Printer.h"
-#include "console/Screen.h"
-#include "console/TextFiles.h"
+#include "console/files/DriveSet.h"
+#include "console/files/TextFiles.h"
+#include "console/printer/ByteSink.h"
+#include "console/printer/Printer.h"
+#include "console/screen/Screen.h"
+#include "console/screen/ScreenGeometry.h"
+#include "console/values/ConsoleError.h"
+#include "console/values/NumberText.h"
 
 namespace console {
-
-struct PathLine;
-
-// How a number item is to be written: as an integer, or in single or double precision.
-struct Number {
-    enum class Kind { Integer, Single, Double };
-    Kind kind = Kind::Integer;
-    std::int64_t integer = 0;
-    double real = 0;
-    static Number of(std::int64_t v) { return {Kind::Integer, v, 0}; }
-    static Number single(double v) { return {Kind::Single, 0, v}; }
-    static Number real8(double v) { return {Kind::Double, 0, v}; }
-};
-std::string numberText(const Number& number);
 
 struct ConsoleSetup {
     std::filesystem::path startDirectory = ".";
@@ -159,8 +147,6 @@ class Console {
 
   private:
     void writeScreenChars(std::string_view text);
-    void drawAcross(long x0, long y, long x1);
-    void drawPoints(long x, long y, const PathLine& line);
     void screenChanged() {
         if (writingHeld_) return;
         if (!attention_ || (attention_->load(std::memory_order_relaxed) & attention::kLook))
@@ -176,6 +162,7 @@ class Console {
     Backend& backend_;
     const AttentionFlags* const attention_;
     Screen screen_;
+    GraphicsPen pen_{screen_};
     ConsoleWait wait_;
     DriveSet drives_;
     TextFiles files_;
@@ -189,10 +176,6 @@ class Console {
     bool graphics_ = false;
     bool graphicsAvailable_ = false;
     std::string report_;
-    struct DrawPosition {
-        int x = 0;
-        int y = 0;
-    } drawPos_;
 };
 
 }  // namespace console

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "console/Backend.h"
-#include "console/HostWait.h"
-#include "console/Screen.h"
+#include "console/files/HostWait.h"
+#include "console/screen/Screen.h"
 
 namespace console {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "console/KeyEvent.h"
-#include "console/ScreenGeometry.h"
+#include "console/screen/KeyEvent.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace console {
 

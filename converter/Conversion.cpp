@@ -22,7 +22,7 @@ constexpr int kLayoutFile = 3;
 void openFiles(Session& session) {
     console::Console& con = session.con;
     const ConverterState& st = session.state;
-    atStatement(600, [&] {
+    atStatement(statement::RecordReading, [&] {
         con.openInput(kInputFile, st.inputName);
         con.openOutput(kOutputFile, st.outputName, outputEnding(session.options.outputForm));
     });
@@ -33,7 +33,7 @@ void saveLayout(Session& session) {
     if (session.options.saveLayoutTo.empty()) return;
     console::TextFiles& files = session.con.files();
     const ConverterState& st = session.state;
-    atStatement(600, [&] {
+    atStatement(statement::RecordReading, [&] {
         files.openHostOutput(kLayoutFile, session.options.saveLayoutTo,
                              console::TextFile::Ending::Plain);
         for (const auto& line : layoutFileLines(st.fieldLayout, st.numberLines != kFalse))
@@ -46,11 +46,13 @@ void convertRecord(Session& session, ProgressRows& progress) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
     st.recordCount += 1;
-    atStatement(600, [&] { con.files().readLine(kInputFile, st.recordText); });
+    atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, st.recordText); });
     st.quoteCount += replaceQuotes(st.recordText);
-    st.zeroFillCount += atStatement(620, [&] { return buildRecordLine(session); });
+    st.zeroFillCount +=
+        atStatement(statement::NumericField, [&] { return buildRecordLine(session); });
     con.moveCursor(3, 20);
-    atStatement(660, [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
+    atStatement(statement::LineWriting,
+                [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
     progress.show(st.recordCount, st.outputLine);
 }
 
@@ -109,7 +111,7 @@ void convertRecords(Session& session) {
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails.
     ProgressRows progress(con);
-    while (!atStatement(600, [&] { return con.atEnd(kInputFile); }))
+    while (!atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); }))
         convertRecord(session, progress);
 }
 
@@ -123,7 +125,7 @@ ConverterStep conversion(Session& session) {
     saveLayout(session);
     openFiles(session);
     convertRecords(session);
-    atStatement(660, [&] { con.closeAll(); });
+    atStatement(statement::LineWriting, [&] { con.closeAll(); });
     showReport(session);
     return ConverterStep::ExitQuestion;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 
 namespace converter {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console/ErrorCode.h"
+#include "console/values/ErrorCode.h"
 #include "converter/Session.h"
 
 namespace converter {

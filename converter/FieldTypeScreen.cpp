@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "console/NumericValue.h"
+#include "console/values/NumericValue.h"
 #include "converter/HelpScreens.h"
 #include "converter/OutputLine.h"
 #include "converter/ScreenRoutines.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "console/screen/AsciiUpper.h"
 #include "converter/HelpScreens.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
@@ -52,7 +53,7 @@ void listDrive(Session& session, const std::string& drive, int statementNumber) 
 // The existence test: the file must open for reading; nothing is left open.
 void testInputFile(Session& session) {
     console::Console& con = session.con;
-    atStatement(160, [&] {
+    atStatement(statement::InputExistence, [&] {
         con.closeAll();
         con.openInput(kInputFile, session.state.inputName);
         con.closeAll();
@@ -60,9 +61,9 @@ void testInputFile(Session& session) {
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    auto upper = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return upper(x) == upper(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return console::asciiUpper(x) == console::asciiUpper(y);
+    });
 }
 
 // Refuses an output path equal to the input path, and also one that reaches the same
@@ -78,13 +79,14 @@ void checkNames(Session& session) {
             // A name the drives cannot resolve reaches no file; opening it reports why.
         }
     }
-    if (same) atStatement(260, [&] { con.raiseError(console::err::FileAlreadyOpen); });
+    if (same)
+        atStatement(statement::SameName, [&] { con.raiseError(console::err::FileAlreadyOpen); });
 }
 
 void readSamples(Session& session) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
-    atStatement(270, [&] {
+    atStatement(statement::SampleReading, [&] {
         con.openInput(kInputFile, st.inputName);
         st.maxRecordWidth = 0;
         st.recordCount = 0;
@@ -95,7 +97,7 @@ void readSamples(Session& session) {
             st.maxRecordWidth = std::max(st.maxRecordWidth, static_cast<int>(record.size()));
         }
     });
-    atStatement(280, [&] { con.closeAll(); });
+    atStatement(statement::SampleClosing, [&] { con.closeAll(); });
     st.templateIndex = 1;
 }
 
@@ -158,7 +160,7 @@ ConverterStep inputFileScreen(Session& session) {
     }
     blankHints(session);
     con.moveCursor(4, 1);
-    listDrive(session, st.inputDrive, 100);
+    listDrive(session, st.inputDrive, statement::InputListing);
     switch (editFileName(session, "Which TEXT file do you want to convert?  ", st.inputName)) {
         case EditOutcome::Help:
             showFileHelp(session);
@@ -197,7 +199,7 @@ ConverterStep outputFileScreen(Session& session) {
         showFileHelp(session);
         return ConverterStep::OutputFileScreen;
     }
-    listDrive(session, st.outputDrive, 200);
+    listDrive(session, st.outputDrive, statement::OutputListing);
     switch (editFileName(session, "What file name do you want for your output?  ", st.outputName)) {
         case EditOutcome::Help:
             showFileHelp(session);

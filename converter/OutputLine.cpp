@@ -3,14 +3,14 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <optional>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-#include "console/NumericValue.h"
+#include "console/values/NumberText.h"
+#include "console/values/NumericValue.h"
 
 namespace converter {
 
@@ -177,11 +177,10 @@ char* put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-// The number text of a positive record number is a blank and its digits.
+// The record number's field: a blank, then its number text.
 char* putRecordNumber(char* out, std::int64_t recordNumber) {
     *out++ = ' ';
-    if (recordNumber >= 0) *out++ = ' ';
-    return std::to_chars(out, out + 24, recordNumber).ptr;
+    return console::putNumberText(out, recordNumber);
 }
 
 }  // namespace

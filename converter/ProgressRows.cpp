@@ -2,8 +2,9 @@
 #include "converter/ProgressRows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
+
+#include "console/values/NumberText.h"
 
 namespace converter {
 
@@ -21,10 +22,7 @@ constexpr int kLineRow = 5;
 std::string_view progressText(std::int64_t recordCount, char (&text)[64]) {
     constexpr std::string_view kLabel = "PROCESSING RECORD NUMBER: ";
     char* end = std::copy(kLabel.begin(), kLabel.end(), text);
-    *end++ = recordCount < 0 ? '-' : ' ';
-    end = std::to_chars(end, text + sizeof text - 1, recordCount < 0 ? -recordCount : recordCount)
-              .ptr;
-    *end++ = ' ';
+    end = console::putNumberItem(end, recordCount);
     return {text, static_cast<std::size_t>(end - text)};
 }
 

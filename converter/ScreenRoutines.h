@@ -2,7 +2,7 @@
 // the "Press a key to continue..." pause.
 #pragma once
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "converter/Session.h"
 
 namespace converter {

@@ -3,14 +3,17 @@
 #include "converter/Sliceup.h"
 
 #include "converter/Conversion.h"
+#include "converter/ConverterState.h"
 #include "converter/ErrorScreen.h"
 #include "converter/FieldTypeScreen.h"
 #include "converter/FileScreens.h"
-#include "converter/MainFlow.h"
 #include "converter/ScreenRoutines.h"
+#include "converter/Session.h"
 #include "converter/TemplateScreen.h"
 
 namespace converter {
+
+namespace {
 
 ConverterStep reset(Session& session) {
     console::Console& con = session.con;
@@ -29,6 +32,7 @@ ConverterStep reset(Session& session) {
     return ConverterStep::InputFileScreen;
 }
 
+// Ends the run on Y or y; any other key goes to Reset.
 ConverterStep exitQuestion(Session& session) {
     console::Console& con = session.con;
     con.setColours(session.state.normalColour, 0);
@@ -39,6 +43,7 @@ ConverterStep exitQuestion(Session& session) {
     return ConverterStep::Reset;
 }
 
+// Runs one step and returns the next.
 ConverterStep runStep(Session& session, ConverterStep step) {
     switch (step) {
         case ConverterStep::Reset:
@@ -61,7 +66,6 @@ ConverterStep runStep(Session& session, ConverterStep step) {
     return ConverterStep::Reset;
 }
 
-namespace {
 // The handler refers to this run's state: it goes when the run does.
 struct HandlerRemoval {
     console::Console& con;

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "console/NumericValue.h"
+#include "console/screen/KeyEvent.h"
+#include "console/values/NumericValue.h"
 #include "converter/HelpScreens.h"
 #include "converter/OutputLine.h"
 #include "converter/ScreenRoutines.h"
@@ -12,17 +13,9 @@
 namespace converter {
 
 using console::After;
+namespace key = console::key;
 
 namespace {
-
-constexpr int kRightKey = 77;
-constexpr int kLeftKey = 75;
-constexpr int kGreyPlus = 43;
-constexpr int kGreyMinus = 45;
-constexpr int kEndKey = 79;
-constexpr int kPgDnKey = 81;
-constexpr int kPgUpKey = 73;
-constexpr int kHomeKey = 71;
 
 const std::string& templateRecord(const ConverterState& st) {
     return st.SampleRecords[st.templateIndex];
@@ -67,7 +60,7 @@ void drawSamples(Session& session) {
 // all there is nothing to lay it over, which fails as an illegal function call.
 void buildMarkerLine(Session& session) {
     ConverterState& st = session.state;
-    atStatement(320, [&] {
+    atStatement(statement::MarkerLine, [&] {
         if (st.maxRecordWidth == 0) session.con.raiseError(console::err::IllegalFunctionCall);
         st.markerLine.assign(static_cast<std::size_t>(st.maxRecordWidth), '^');
         st.markerLine.replace(0, templateRecord(st).size(), templateRecord(st));
@@ -94,7 +87,7 @@ ConverterStep finishMarking(ConverterState& st) {
     FieldLayout& layout = st.fieldLayout;
     layout.fieldCount += 1;
     layout.fieldStart[layout.fieldCount] = st.maxRecordWidth + 1;
-    atStatement(450, [&] { classifyFields(layout, templateRecord(st)); });
+    atStatement(statement::FieldClassing, [&] { classifyFields(layout, templateRecord(st)); });
     return ConverterStep::FieldTypeScreen;
 }
 
@@ -151,28 +144,28 @@ ConverterStep templateScreen(Session& session) {
         // Keys are told by their code alone: with Caps Lock on, the letters G, I, K, M, O
         // and Q act as Home, PgUp, Left, Right, End and PgDn.
         const int code = readKey(session).code;
-        if (code == kRightKey && st.markerColumn < st.maxRecordWidth) {
+        if (code == key::Right && st.markerColumn < st.maxRecordWidth) {
             markRight(st);
-        } else if (code == kLeftKey && st.markerColumn > layout.fieldStart[layout.fieldCount]) {
+        } else if (code == key::Left && st.markerColumn > layout.fieldStart[layout.fieldCount]) {
             markLeft(st);
-        } else if (code == kGreyPlus && layout.fieldCount < kMaxFields - 1 &&
+        } else if (code == key::GreyPlus && layout.fieldCount < kMaxFields - 1 &&
                    st.markerColumn < st.maxRecordWidth) {
             acceptField(session);
-        } else if (code == console::key::Esc) {
+        } else if (code == key::Esc) {
             return ConverterStep::OutputFileScreen;
-        } else if (code == kGreyMinus && layout.fieldCount > 0) {
+        } else if (code == key::GreyMinus && layout.fieldCount > 0) {
             backUpField(st);
-        } else if (code == kEndKey) {
+        } else if (code == key::End) {
             return ConverterStep::TemplateScreen;
-        } else if (code == console::key::Enter || code == kRightKey) {
+        } else if (code == key::Enter || code == key::Right) {
             return finishMarking(st);
-        } else if (code == kPgDnKey && st.templateIndex < st.recordCount) {
+        } else if (code == key::PgDn && st.templateIndex < st.recordCount) {
             st.templateIndex += 1;
             return ConverterStep::TemplateScreen;
-        } else if (code == kPgUpKey && st.templateIndex > 1) {
+        } else if (code == key::PgUp && st.templateIndex > 1) {
             st.templateIndex -= 1;
             return ConverterStep::TemplateScreen;
-        } else if (code == kHomeKey) {
+        } else if (code == key::Home) {
             showTemplateHelp(session);
             return ConverterStep::TemplateScreen;
         }

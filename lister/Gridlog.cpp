@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "lister/ConsoleByteSource.h"
 #include "lister/GridlogState.h"
 #include "lister/ListingReader.h"

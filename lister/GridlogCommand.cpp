@@ -8,8 +8,8 @@
 #include <optional>
 #include <variant>
 
-#include "console/EntryParsing.h"
-#include "console/FileSink.h"
+#include "console/values/EntryParsing.h"
+#include "console/files/FileSink.h"
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
 #include "console/terminal/TerminalRun.h"

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "console/ShortCopy.h"
+#include "console/screen/ScreenGeometry.h"
+#include "console/screen/ShortCopy.h"
 
 namespace lister {
 
-inline constexpr int kPageIndent = 14;  // one print zone of blanks before every text
+inline constexpr int kPageIndent = console::kZoneWidth;  // one print zone of blanks before every text
 
 class LineBuffer {
   public:

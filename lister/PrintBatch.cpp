@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
-#include "console/NumberText.h"
+#include "console/values/NumberText.h"
 #include "lister/ContinuedText.h"
 #include "lister/LineBuffer.h"
 
@@ -24,7 +23,8 @@ const std::string kTitleStart = kExpanded + kIndent;
 
 // A number as a print item: sign character, digits, one blank.
 std::string printItem(int value) {
-    return console::numberText(value) + ' ';
+    char text[console::kNumberItemRoom];
+    return std::string(text, console::putNumberItem(text, value));
 }
 
 // A column's heading: its name, then its width between brackets, as a number without the
@@ -32,8 +32,7 @@ std::string printItem(int value) {
 std::string_view headingText(std::string_view name, int width, char (&text)[64]) {
     char* end = std::copy(name.begin(), name.end(), text);
     *end++ = '[';
-    *end++ = width < 0 ? '-' : ' ';
-    end = std::to_chars(end, text + sizeof text - 1, width < 0 ? -width : width).ptr;
+    end = console::putNumberText(end, width);
     *end++ = ']';
     return {text, static_cast<std::size_t>(end - text)};
 }

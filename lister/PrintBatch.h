@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/Printer.h"
+#include "console/printer/Printer.h"
 #include "lister/CellBatch.h"
 #include "lister/ColumnNames.h"
 #include "lister/ListerSettings.h"

@@ -1,9 +1,10 @@
 // Drawing the progress screen and a stored cell's dot and status line.
 #include "lister/ProgressScreen.h"
 
-#include <charconv>
 #include <cstring>
 #include <string_view>
+
+#include "console/values/NumberText.h"
 
 namespace lister {
 
@@ -35,16 +36,10 @@ namespace {
 constexpr int kStatusRow = 1;
 constexpr int kStatusColumn = 35;
 
-// Appends a text, or a number as a print item: sign character, digits, one blank.
+// Appends a text.
 char* put(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
-}
-char* putNumberItem(char* out, long value) {
-    *out++ = value < 0 ? '-' : ' ';
-    out = std::to_chars(out, out + 20, value < 0 ? -value : value).ptr;
-    *out++ = ' ';
-    return out;
 }
 
 // The next number in a print item made by putNumberItem, in place: false when it needs one
@@ -67,11 +62,11 @@ namespace {
 // The line up to and with " cells..", for the page, row slot and widest column it shows.
 void buildStatusPrefix(StatusLine& status, long page, int rowSlot, int widestColumn) {
     char* end = put(status.text, "Page..");
-    end = putNumberItem(end, page);
+    end = console::putNumberItem(end, page);
     end = put(end, " Rows..");
-    end = putNumberItem(end, rowSlot);
+    end = console::putNumberItem(end, rowSlot);
     end = put(end, " Cols..");
-    end = putNumberItem(end, widestColumn);
+    end = console::putNumberItem(end, widestColumn);
     end = put(end, " cells..");
     status.prefixLength = static_cast<std::size_t>(end - status.text);
     status.page = page;
@@ -125,7 +120,8 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
     const long cells = state.batch.cellCount;
     if (!prefixShown || status.count + 1 != cells ||
         !countOn(count, status.length - status.prefixLength))
-        status.length = static_cast<std::size_t>(putNumberItem(count, cells) - status.text);
+        status.length =
+            static_cast<std::size_t>(console::putNumberItem(count, cells) - status.text);
     status.count = cells;
     status.onScreen = true;
     const std::string_view countText(count, status.length - status.prefixLength);

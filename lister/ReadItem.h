@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "lister/ByteSource.h"
 
 namespace lister {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/LineEnds.h"
+#include "console/files/LineEnds.h"
 #include "lister/ByteSource.h"
 
 namespace lister {

@@ -1,7 +1,7 @@
 // The printed characters: ASCII, and from 128 on the PC character set.
 #include "printout/CodePage437.h"
 
-#include "console/CodePage437.h"
+#include "console/screen/CodePage437.h"
 
 namespace printout {
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "console/NewFiles.h"
+#include "console/files/NewFiles.h"
 
 namespace console {
 

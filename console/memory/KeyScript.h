@@ -18,7 +18,4 @@ namespace console {
 // Raw key texts; throws std::invalid_argument for an unknown name.
 std::vector<std::string> parseKeyScript(std::string_view script);
 
-// The scan code of the letter key (A..Z), as Alt with that letter delivers it.
-int letterScanCode(char letter);
-
 }  // namespace console

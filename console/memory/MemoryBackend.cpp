@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "console/memory/KeyScript.h"
 
 namespace console {

@@ -1,7 +1,7 @@
 // Glyphs of the screen's cells, and the screen as text for the shell after a run.
 #include "console/terminal/CellGlyph.h"
 
-#include "console/CodePage437.h"
+#include "console/screen/CodePage437.h"
 
 namespace console {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "console/Screen.h"
+#include "console/screen/Screen.h"
 
 namespace console {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "console/KeyEvent.h"
-#include "console/memory/KeyScript.h"
-#include "console/CodePage437.h"
+#include "console/screen/AsciiUpper.h"
+#include "console/screen/CodePage437.h"
+#include "console/screen/KeyEvent.h"
 
 namespace console {
 
@@ -177,7 +177,7 @@ DecodedKey csiKey(const std::vector<int>& params, char final, std::size_t length
         case 'c':
         case 'd': {
             // rxvt's Shift with the cursor keys.
-            const KeyCodes* codes = letterKey(static_cast<char>(final - 'a' + 'A'));
+            const KeyCodes* codes = letterKey(asciiUpper(final));
             return extended(codes->shift, length);
         }
         default:

@@ -1,7 +1,7 @@
 // Buffering of terminal bytes and the wait that tells a lone Esc from a key sequence.
 #include "console/terminal/KeyReader.h"
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 
 namespace console {
 

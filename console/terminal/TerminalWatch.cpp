@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "console/QuietThread.h"
+#include "console/files/QuietThread.h"
 
 namespace console {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

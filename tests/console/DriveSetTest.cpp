@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "console/ConsoleError.h"
-#include "console/DriveSet.h"
+#include "console/values/ConsoleError.h"
+#include "console/files/DriveSet.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

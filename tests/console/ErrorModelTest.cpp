@@ -1,7 +1,7 @@
 // Raising errors, the end of a run, and the report of a failure that no handler takes.
 #include <gtest/gtest.h>
 
-#include "console/ErrorCode.h"
+#include "console/values/ErrorCode.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

@@ -1,7 +1,7 @@
 // The printer file: appending, opening on the first byte, and the codes of its failures.
 #include <gtest/gtest.h>
 
-#include "console/FileSink.h"
+#include "console/files/FileSink.h"
 #include "tests/support/TestConsole.h"
 
 using console::FileSink;

@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleError.h"
-#include "console/FileSink.h"
-#include "console/HostError.h"
-#include "console/TextFile.h"
-#include "console/TextFiles.h"
+#include "console/values/ConsoleError.h"
+#include "console/files/DirectoryListing.h"
+#include "console/files/FileSink.h"
+#include "console/files/HostError.h"
+#include "console/files/TextFile.h"
+#include "console/files/TextFiles.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;
@@ -293,7 +294,7 @@ TEST(HostErrors, ANameTheHostRefusesIsABadFileName) {
         TextFiles files(drives);
         EXPECT_EQ(codeOf([&] { files.openInput(1, "A:IRMA.TXT"); }), err::BadFileName);
         EXPECT_EQ(codeOf([&] { files.openOutput(2, "A:OUT.PRN"); }), err::BadFileName);
-        EXPECT_EQ(codeOf([&] { files.listEntries("A:*.*"); }), err::BadFileName);
+        EXPECT_EQ(codeOf([&] { listEntries(drives, "A:*.*"); }), err::BadFileName);
     }
     ::unlinkat(folders.back(), "A", AT_REMOVEDIR);
     for (std::size_t i = folders.size() - 1; i > 0; --i) {

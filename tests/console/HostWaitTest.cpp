@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "console/ConsoleError.h"
-#include "console/KeyEvent.h"
+#include "console/values/ConsoleError.h"
+#include "console/screen/KeyEvent.h"
 #include "tests/support/TestConsole.h"
 #include "tests/support/Watchdog.h"
 

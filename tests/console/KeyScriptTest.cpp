@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "console/memory/KeyScript.h"
 #include "tests/support/TestConsole.h"
 

@@ -1,7 +1,7 @@
 // Line entry: the editing keys, the number and text rules, asking again, and long entries.
 #include <gtest/gtest.h>
 
-#include "console/EntryParsing.h"
+#include "console/values/EntryParsing.h"
 #include "tests/support/TestConsole.h"
 
 using console::NumberEntry;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleError.h"
-#include "console/LineEnds.h"
-#include "console/TextFile.h"
+#include "console/files/LineEnds.h"
+#include "console/files/TextFile.h"
+#include "console/values/ConsoleError.h"
 #include "tests/support/RealFiles.h"
 #include "tests/support/TestConsole.h"
 

@@ -1,7 +1,10 @@
 // Number texts of integers, single and double precision values.
 #include <gtest/gtest.h>
 
-#include "console/NumberText.h"
+#include <cstdint>
+#include <string>
+
+#include "console/values/NumberText.h"
 
 using namespace console;
 
@@ -11,6 +14,27 @@ TEST(NumberText, Integers) {
     EXPECT_EQ(numberText(std::int64_t{-12}), "-12");
     EXPECT_EQ(numberText(std::int64_t{40000}), " 40000");
     EXPECT_EQ(numberText(std::int64_t{-32768}), "-32768");
+}
+
+// The writer every counter and page number goes through, to the ends of the range, where a
+// sign taken off a signed value would overflow.
+TEST(NumberText, NumberItemsInPlace) {
+    const struct {
+        std::int64_t value;
+        const char* item;
+    } cases[] = {
+        {0, " 0 "},
+        {-1, "-1 "},
+        {99999, " 99999 "},
+        {INT64_MAX, " 9223372036854775807 "},
+        {INT64_MIN, "-9223372036854775808 "},
+    };
+    for (const auto& c : cases) {
+        char text[kNumberItemRoom];
+        char* end = putNumberItem(text, c.value);
+        EXPECT_EQ(std::string(text, end), c.item) << c.value;
+        EXPECT_EQ(numberText(c.value) + ' ', c.item) << c.value;
+    }
 }
 
 TEST(NumberText, SinglePrecision) {

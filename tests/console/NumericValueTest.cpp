@@ -1,8 +1,8 @@
 // The numeric value of texts, and where a number ends.
 #include <gtest/gtest.h>
 
-#include "console/ConsoleError.h"
-#include "console/NumericValue.h"
+#include "console/values/ConsoleError.h"
+#include "console/values/NumericValue.h"
 
 using namespace console;
 

@@ -2,7 +2,7 @@
 // bytes into large pieces for its sink.
 #include <gtest/gtest.h>
 
-#include "console/Printer.h"
+#include "console/printer/Printer.h"
 #include "tests/support/TestConsole.h"
 
 using console::After;

@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "console/terminal/CellGlyph.h"
-#include "console/CodePage437.h"
+#include "console/screen/CodePage437.h"
 #include "console/terminal/TerminalColours.h"
 
 namespace console {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "console/terminal/KeyDecoder.h"
 #include "console/terminal/KeyReader.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

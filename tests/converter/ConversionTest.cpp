@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/TextFile.h"
+#include "console/files/TextFile.h"
 #include "console/memory/MemoryBackend.h"
 #include "tests/converter/FruitDrives.h"
 #include "tests/support/FileBytes.h"

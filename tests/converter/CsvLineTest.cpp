@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "converter/CsvLine.h"
 #include "converter/OutputLine.h"
 #include "tests/converter/LayoutOf.h"

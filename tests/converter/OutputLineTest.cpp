@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/ConsoleError.h"
-#include "console/NumericValue.h"
+#include "console/values/ConsoleError.h"
+#include "console/values/NumericValue.h"
 #include "converter/OutputLine.h"
 #include "tests/converter/LayoutOf.h"
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/KeyEvent.h"
+#include "console/screen/KeyEvent.h"
 #include "console/terminal/TerminalRun.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/TextFile.h"
+#include "console/files/TextFile.h"
 #include "lister/ConsoleByteSource.h"
 #include "lister/ListingReader.h"
 #include "lister/TextByteSource.h"

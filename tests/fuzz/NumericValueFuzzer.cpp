@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/ConsoleError.h"
-#include "console/NumericValue.h"
+#include "console/values/ConsoleError.h"
+#include "console/values/NumericValue.h"
 #include "converter/OutputLine.h"
 #include "tests/fuzz/FuzzCheck.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/ConsoleError.h"
+#include "console/values/ConsoleError.h"
 #include "lister/ColumnNames.h"
 #include "lister/Gridlog.h"
 #include "lister/GridlogBatch.h"

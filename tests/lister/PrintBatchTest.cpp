@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/ByteSink.h"
-#include "console/Printer.h"
+#include "console/printer/ByteSink.h"
+#include "console/printer/Printer.h"
 #include "lister/ContinuedText.h"
 #include "lister/PrintBatch.h"
 #include "tests/support/FileBytes.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/Screen.h"
+#include "console/screen/Screen.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GoldenScreen.h"
 #include "tests/support/TestConsole.h"

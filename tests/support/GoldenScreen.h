@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/CodePage437.h"
-#include "console/Screen.h"
-#include "console/ScreenGeometry.h"
+#include "console/screen/CodePage437.h"
+#include "console/screen/Screen.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace testing_support {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/Screen.h"
+#include "console/screen/Screen.h"
 #include "console/memory/MemoryBackend.h"
 
 namespace testing_support {

@@ -1,0 +1,112 @@
+// Drives as folders of the start directory, and host files found by their 8.3 names.
+#include "console/files/DriveSet.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "console/files/DosName.h"
+#include "console/files/HostError.h"
+#include "console/screen/AsciiUpper.h"
+#include "console/values/ConsoleError.h"
+
+namespace console {
+
+namespace {
+
+bool isFolder(const std::filesystem::path& path, int& error) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = errno;
+        return false;
+    }
+    return S_ISDIR(info.st_mode);
+}
+
+std::string driveText(char drive) {
+    return std::string(1, drive) + ':';
+}
+
+// The host entry for a name: one spelled exactly as typed when there is one, otherwise the
+// first in byte order of those equal without regard to case, so the choice never depends
+// on the order in which the host happens to return the folder.
+std::optional<std::string> matchingEntry(const std::vector<std::string>& entries,
+                                         const DriveName& name) {
+    const std::string exact = dosname::fileName(name);
+    std::optional<std::string> found;
+    for (const auto& entry : entries) {
+        if (entry == exact) return entry;
+        const auto parts = dosname::hostName(entry);
+        if (parts && dosname::sameName(*parts, name) && (!found || entry < *found)) found = entry;
+    }
+    return found;
+}
+
+std::optional<DriveName> tryParse(std::string_view name) {
+    try {
+        return parseDriveName(name);
+    } catch (const ConsoleError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+DriveSet::DriveSet(std::filesystem::path startDirectory) : start_(std::move(startDirectory)) {}
+
+// The upper-case folder wins when both spellings exist. A folder that cannot be looked at
+// for a reason other than its absence reports that reason (a start directory whose path the
+// host refuses as too long is a bad name, not a missing disk).
+std::filesystem::path DriveSet::driveFolder(char drive) const {
+    const char upper = asciiUpper(drive);
+    if (upper < 'A' || upper > 'D') throw ConsoleError(err::DiskNotReady, driveText(drive));
+    drive = upper;
+    int error = 0;
+    for (char letter : {drive, static_cast<char>(drive + 32)}) {
+        auto folder = start_ / std::string(1, letter);
+        int lookError = 0;
+        if (isFolder(folder, lookError)) return folder;
+        if (lookError != 0 && lookError != ENOENT && lookError != ENOTDIR) error = lookError;
+    }
+    if (error != 0) raiseHostError(error, HostAction::List, driveText(drive));
+    throw ConsoleError(err::DiskNotReady, driveText(drive));
+}
+
+std::vector<std::string> DriveSet::entryNames(char drive) const {
+    const auto folder = driveFolder(drive);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    if (!dir) raiseHostError(errno, HostAction::List, driveText(drive));
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    if (errno != 0) raiseHostError(errno, HostAction::List, driveText(drive));
+    return names;
+}
+
+std::filesystem::path DriveSet::hostPath(const DriveName& name) const {
+    const auto folder = driveFolder(name.drive);
+    const auto entry = matchingEntry(entryNames(name.drive), name);
+    return folder / (entry ? *entry : dosname::fileName(name));
+}
+
+bool DriveSet::sameFile(std::string_view first, std::string_view second) const {
+    const auto a = tryParse(first);
+    const auto b = tryParse(second);
+    if (!a || !b) return false;
+    try {
+        struct stat infoA {};
+        struct stat infoB {};
+        if (::stat(hostPath(*a).c_str(), &infoA) != 0) return false;
+        if (::stat(hostPath(*b).c_str(), &infoB) != 0) return false;
+        return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+    } catch (const ConsoleError&) {
+        return false;
+    }
+}
+
+}  // namespace console

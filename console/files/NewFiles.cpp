@@ -1,0 +1,60 @@
+// A fixed table of paths that a signal handler can walk without taking memory or locks.
+#include "console/files/NewFiles.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstring>
+
+namespace console::new_files {
+
+namespace {
+
+constexpr std::size_t kSlots = 8;  // a run has one or two outputs
+constexpr std::size_t kLongestPath = 4096;
+
+struct Slot {
+    volatile std::sig_atomic_t used = 0;
+    char path[kLongestPath];
+};
+
+std::array<Slot, kSlots> slots;
+
+void onSignal(int signal) {
+    removeAll();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+void remember(const std::string& path) {
+    if (path.size() >= kLongestPath) return;
+    for (Slot& slot : slots) {
+        if (slot.used) continue;
+        std::memcpy(slot.path, path.c_str(), path.size() + 1);
+        slot.used = 1;
+        return;
+    }
+}
+
+void forget(const std::string& path) {
+    for (Slot& slot : slots)
+        if (slot.used && path == slot.path) slot.used = 0;
+}
+
+void removeAll() noexcept {
+    for (Slot& slot : slots)
+        if (slot.used) ::unlink(slot.path);
+}
+
+void removeOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+}  // namespace console::new_files

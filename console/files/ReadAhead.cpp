@@ -1,0 +1,111 @@
+// The reader thread, the hand-over of pieces between it and the program, and the reads
+// themselves.
+#include "console/files/ReadAhead.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "console/files/QuietThread.h"
+
+namespace console {
+
+ReadAhead::ReadAhead(int fd, std::size_t pieceSize, bool background, HostWait& wait)
+    : fd_(fd), pieceSize_(pieceSize), background_(background), wait_(wait) {}
+
+ReadAhead::~ReadAhead() {
+    if (!reader_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wanted_.notify_one();
+    reader_.join();
+}
+
+ReadAhead::Piece ReadAhead::emptyPiece() const {
+    Piece piece;
+    piece.bytes.reset(new unsigned char[pieceSize_ + 1]);
+    return piece;
+}
+
+// One read, as large as a piece (a pipe or a device may give fewer bytes). Only a pipe or a
+// device, read on the caller's thread, can have nothing yet; a regular file always answers.
+void ReadAhead::readInto(Piece& piece) const {
+    if (!piece.bytes) piece.bytes.reset(new unsigned char[pieceSize_ + 1]);
+    for (;;) {
+        const ssize_t got = ::read(fd_, piece.bytes.get() + 1, pieceSize_);
+        if (got >= 0) {
+            piece.error = 0;
+            piece.size = static_cast<std::size_t>(got);
+            return;
+        }
+        if (errno == EINTR) continue;
+        piece.size = 0;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            piece.error = errno;
+            return;
+        }
+        if (!wait_.untilReady(fd_, POLLIN, HostWait::Transfer::Reading)) {
+            piece.error = ETIMEDOUT;
+            return;
+        }
+    }
+}
+
+void ReadAhead::startReader() {
+    reader_ = startQuietThread([this] { run(); });
+}
+
+// Once the reader has stopped, at the end or at a failure, the caller reads for itself
+// again: a later read gets what a read then gets.
+void ReadAhead::next(Piece& piece) {
+    if (reader_.joinable()) {
+        const auto arrived = [this] { return !pieces_.empty() || done_; };
+        std::unique_lock lock(mutex_);
+        if (!arrived()) {
+            lock.unlock();
+            wait_.untilDone(
+                [&](std::chrono::milliseconds slice) {
+                    std::unique_lock sliceLock(mutex_);
+                    return ready_.wait_for(sliceLock, slice, arrived);
+                },
+                HostWait::Transfer::Reading);
+            lock.lock();
+        }
+        if (!pieces_.empty()) {
+            free_.push_back(std::move(piece));
+            piece = std::move(pieces_.front());
+            pieces_.pop_front();
+            wanted_.notify_one();
+            return;
+        }
+    }
+    readInto(piece);
+    if (background_ && !reader_.joinable() && piece.size == pieceSize_) startReader();
+}
+
+void ReadAhead::run() {
+    std::unique_lock lock(mutex_);
+    while (!done_) {
+        wanted_.wait(lock, [this] { return stopping_ || !free_.empty() || made_ < kPieces; });
+        if (stopping_) return;
+        Piece piece;
+        if (!free_.empty()) {
+            piece = std::move(free_.front());
+            free_.pop_front();
+        } else {
+            ++made_;
+        }
+        lock.unlock();
+        readInto(piece);
+        lock.lock();
+        done_ = piece.size == 0;
+        pieces_.push_back(std::move(piece));
+        ready_.notify_one();
+    }
+}
+
+}  // namespace console

@@ -1,0 +1,341 @@
+// Buffered DOS text files on host file descriptors: refilling and line reading, writing out
+// with every host failure raised, and the close that ends an output file with Ctrl-Z.
+#include "console/files/TextFile.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <utility>
+
+#include "console/values/ConsoleError.h"
+#include "console/files/HostError.h"
+#include "console/files/NewFiles.h"
+#include "console/screen/ScreenGeometry.h"
+
+namespace console {
+
+namespace {
+
+constexpr unsigned char kCarriageReturn = 0x0D;
+constexpr unsigned char kLineFeed = 0x0A;
+
+// The bytes that stop a run of plain characters in a line.
+constexpr std::array<bool, 256> kLineStops = [] {
+    std::array<bool, 256> stops{};
+    stops[0] = stops[kCarriageReturn] = stops[kLineFeed] = stops[TextFile::kEndOfFile] = true;
+    return stops;
+}();
+
+// The length of the run of plain characters at the start of `bytes`, at most `limit`:
+// sixteen bytes are looked at at once, since lines are read by the million.
+std::size_t plainRun(const unsigned char* bytes, std::size_t limit) {
+    std::size_t length = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8(kCarriageReturn);
+    const __m128i lf = _mm_set1_epi8(kLineFeed);
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i eof = _mm_set1_epi8(static_cast<char>(TextFile::kEndOfFile));
+    while (limit - length >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length));
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, eof)));
+        if (const int mask = _mm_movemask_epi8(stops))
+            return length + std::countr_zero(static_cast<unsigned>(mask));
+        length += 16;
+    }
+#endif
+    while (length < limit && !kLineStops[bytes[length]])
+        ++length;
+    return length;
+}
+
+int openRetrying(const char* path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path, flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+}  // namespace
+
+TextFile::TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait)
+    : fd_(fd), mode_(mode), number_(number), name_(name) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        identity_ = {info.st_dev, info.st_ino};
+        regular_ = S_ISREG(info.st_mode);
+    }
+    // A regular file is used as ever; devices and pipes are read and written at once, never
+    // blocking: their bytes come and go when someone else is ready.
+    if (regular_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (mode == Mode::Input) {
+        reader_ = std::make_unique<ReadAhead>(fd, kBufferSize, regular_, wait);
+        piece_ = reader_->emptyPiece();
+        buffer_ = piece_.bytes.get();
+        buffer_[0] = 0;
+    } else {
+        writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_, wait);
+        pending_.reserve(kPieceSize);
+    }
+}
+
+// Opening never waits: without O_NONBLOCK a FIFO's open waits for its partner.
+std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path, int number,
+                                              std::string_view name, HostWait& wait) {
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        throw ConsoleError(err::FileNotFound, "opening " + std::string(name));
+    }
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name, wait));
+}
+
+std::unique_ptr<TextFile> TextFile::openOutput(const std::filesystem::path& path, int number,
+                                               std::string_view name, HostWait& wait) {
+    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
+    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
+}
+
+std::unique_ptr<TextFile> TextFile::adopt(int fd, Mode mode, int number, std::string_view name,
+                                          HostWait& wait) {
+    return std::unique_ptr<TextFile>(new TextFile(fd, mode, number, name, wait));
+}
+
+namespace {
+
+// The permission bits a new file gets when nothing else asks for others.
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& target, int number,
+                                                  std::string_view name, HostWait& wait) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
+    if (ec) real = target;
+    std::string pattern =
+        (real.parent_path() / ("." + real.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
+    struct stat info {};
+    const mode_t mode = ::stat(real.c_str(), &info) == 0 ? info.st_mode & 07777 : newFileMode();
+    ::fchmod(fd, mode);
+    auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
+    file->newFile_ = pattern;
+    file->target_ = real;
+    new_files::remember(pattern);
+    return file;
+}
+
+// A file dropped without close() was not finished: a replacing one never takes its
+// target's place.
+TextFile::~TextFile() {
+    if (!newFile_.empty()) {
+        discard();
+        return;
+    }
+    try {
+        close();
+    } catch (const ConsoleError&) {
+        // Nowhere left to report it: the console is going away.
+    }
+}
+
+std::string TextFile::where(const char* doing) const {
+    return std::string(doing) + " file " + std::to_string(number_);
+}
+
+// Devices and pipes have nothing to empty; only a regular file is truncated.
+void TextFile::empty() {
+    if (regular_ && ::ftruncate(fd_, 0) != 0)
+        raiseHostError(errno, HostAction::OpenOutput, "opening " + name_);
+}
+
+bool TextFile::refill() {
+    if (physicalEnd_) return false;
+    const unsigned char before = buffer_[end_ - 1];
+    reader_->next(piece_);
+    buffer_ = piece_.bytes.get();
+    buffer_[0] = before;
+    pos_ = 1;
+    end_ = 1 + piece_.size;
+    if (!lineEnds_.decided()) {
+        if (piece_.size > 0) {
+            lineEnds_.look(buffer_ + 1, piece_.size);
+        } else {
+            lineEnds_.end();
+        }
+    }
+    if (piece_.error != 0) raiseHostError(piece_.error, HostAction::Read, where("reading"));
+    physicalEnd_ = piece_.size == 0;
+    return piece_.size > 0;
+}
+
+int TextFile::readCharSlow() {
+    lookBack_ = false;
+    if (pos_ == end_) refill();
+    if (pos_ == end_ || buffer_[pos_] == kEndOfFile)
+        throw ConsoleError(err::InputPastEnd, where("reading"));
+    lookBack_ = true;
+    return buffer_[pos_++];
+}
+
+// A carriage return ends the line and takes a line feed right after it along. In a DOS file
+// a line feed on its own is part of the line, and so is a carriage return right after such
+// a line feed (DOS programs kept "LF CR" inside a line); in a Unix file it ends the line.
+// NUL bytes are dropped, up to kMaxDroppedNuls in a line; the 255th character ends the
+// line and the rest comes with the next read.
+void TextFile::readLine(std::string& line) {
+    line.clear();
+    lookBack_ = false;
+    if (atEnd()) throw ConsoleError(err::InputPastEnd, where("reading"));
+    bool afterLoneLineFeed = false;
+    std::size_t droppedNuls = 0;
+    while (line.size() < kMaxLine) {
+        if (pos_ == end_ && !refill()) return;
+        const unsigned char* run = buffer_ + pos_;
+        const std::size_t limit = std::min(end_ - pos_, kMaxLine - line.size());
+        const std::size_t length = plainRun(run, limit);
+        if (length > 0) {
+            line.append(reinterpret_cast<const char*>(run), length);
+            pos_ += length;
+            afterLoneLineFeed = false;
+            continue;
+        }
+        const unsigned char ch = *run;
+        if (ch == kEndOfFile) return;
+        ++pos_;
+        if (ch == kLineFeed) {
+            if (lineFeedEndsLine()) return;
+            line.push_back('\n');
+            afterLoneLineFeed = true;
+        } else if (ch == kCarriageReturn) {
+            if (afterLoneLineFeed) {
+                line.push_back('\r');
+                afterLoneLineFeed = false;
+                continue;
+            }
+            if (pos_ == end_) refill();
+            if (pos_ < end_ && buffer_[pos_] == kLineFeed) ++pos_;
+            return;
+        } else if (++droppedNuls == kMaxDroppedNuls) {
+            throw ConsoleError(err::DeviceIOError, where("reading"));
+        }
+    }
+}
+
+void TextFile::failWrite(int error) {
+    failure_ = hostErrorCode(error, HostAction::Write);
+    throw ConsoleError(failure_, where("writing"));
+}
+
+// The pending bytes are given up whether or not they go out: after a failure the file takes
+// no more, and every further write raises the same code again. A failure of the writer
+// shows at the hand-over after it.
+void TextFile::flush() {
+    if (const int error = writer_->write(pending_)) failWrite(error);
+    pending_.reserve(kPieceSize);
+}
+
+void TextFile::writeSlow(std::string_view text) {
+    if (failure_ != 0) throw ConsoleError(failure_, where("writing"));
+    flush();
+    pending_.append(text);
+    if (pending_.size() >= kPieceSize) flush();
+}
+
+void TextFile::writeBlanks(std::size_t count) {
+    static const std::string blanks(256, ' ');
+    while (count > 0) {
+        const std::size_t part = std::min(count, blanks.size());
+        write(std::string_view(blanks).substr(0, part));
+        count -= part;
+    }
+}
+
+void TextFile::advanceZone() {
+    constexpr auto kZone = static_cast<std::size_t>(kZoneWidth);
+    writeBlanks((column_ / kZone + 1) * kZone - column_);
+}
+
+void TextFile::tabTo(int column) {
+    const std::size_t target = column > 1 ? static_cast<std::size_t>(column - 1) : 0;
+    if (column_ > target) endLine();
+    writeBlanks(target - column_);
+}
+
+// The end byte and the pending bytes go out after the ones handed over, then the data is
+// synced: a full disk or a failing device that shows only now is still reported. Devices
+// that cannot sync say so with EINVAL or EROFS, which is no loss.
+int TextFile::finishOutput() {
+    if (ending_ == Ending::CtrlZ) pending_.push_back(static_cast<char>(kEndOfFile));
+    if (const int error = writer_->finish(pending_)) return error;
+    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return errno;
+    return 0;
+}
+
+// The new file is complete and synced; once renamed, its folder is synced too, so that the
+// new name outlives a crash.
+int TextFile::replaceTarget() {
+    if (::rename(newFile_.c_str(), target_.c_str()) != 0) return errno;
+    new_files::forget(newFile_.string());
+    newFile_.clear();
+    const int folder = ::open(target_.parent_path().empty() ? "." : target_.parent_path().c_str(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return 0;
+}
+
+// The writer is done with the descriptor before it is closed.
+void TextFile::close() {
+    if (fd_ < 0) return;
+    const bool writing = mode_ == Mode::Output && failure_ == 0;
+    int error = writing ? finishOutput() : 0;
+    writer_.reset();
+    reader_.reset();
+    if (::close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
+    fd_ = -1;
+    if (!newFile_.empty()) {
+        if (writing && error == 0) error = replaceTarget();
+        if (!newFile_.empty()) discard();
+    }
+    if (error != 0) {
+        failure_ = hostErrorCode(error, HostAction::Close);
+        throw ConsoleError(failure_, where("closing"));
+    }
+}
+
+void TextFile::discard() {
+    writer_.reset();
+    reader_.reset();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!newFile_.empty()) {
+        ::unlink(newFile_.c_str());
+        new_files::forget(newFile_.string());
+    }
+    newFile_.clear();
+}
+
+}  // namespace console

@@ -1,0 +1,184 @@
+// One open text file: an input file with its read position and one byte of look-back, or an
+// output file with its current column. Input comes in pieces of 256 KiB, which a regular
+// file reads ahead of the program; output is gathered into pieces of 1 MiB, which a
+// regular file writes behind it. A pipe, a FIFO or a device is opened without waiting for
+// its partner and used without blocking: where it has nothing to give or no room, the host
+// wait the file was opened with takes over. The byte-by-byte and write paths are inline.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/files/HostWait.h"
+#include "console/files/LineEnds.h"
+#include "console/files/ReadAhead.h"
+#include "console/files/WriteBehind.h"
+
+namespace console {
+
+// Which host file an open file is, whatever name or link reached it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+class TextFile {
+  public:
+    enum class Mode { Input, Output };
+    // How an output file ends: with the Ctrl-Z byte of DOS text files, or with its last
+    // line end (files meant for today's tools).
+    enum class Ending { CtrlZ, Plain };
+    static constexpr std::size_t kBufferSize = 256 * 1024;  // an input piece
+    static constexpr std::size_t kPieceSize = 1 << 20;
+    static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
+    static constexpr std::size_t kMaxLine = 255;
+    // A line that has dropped this many NUL bytes is no text: the device sends nothing but
+    // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
+    static constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
+
+    // `number` and `name` only name the file in the reports of its failures. A FIFO with no
+    // writer opens as an empty input.
+    static std::unique_ptr<TextFile> openInput(const std::filesystem::path& path, int number,
+                                               std::string_view name,
+                                               HostWait& wait = plainHostWait());
+    // Opens (creating when missing) without emptying, so that the caller can look at the
+    // identity first; empty() then truncates it. A FIFO with no reader is a device that is
+    // not there (68).
+    static std::unique_ptr<TextFile> openOutput(const std::filesystem::path& path, int number,
+                                                std::string_view name,
+                                                HostWait& wait = plainHostWait());
+    // A descriptor the caller already has (a copy of standard input or output), as it is:
+    // output is written from where the descriptor stands, nothing is emptied.
+    static std::unique_ptr<TextFile> adopt(int fd, Mode mode, int number, std::string_view name,
+                                           HostWait& wait = plainHostWait());
+    // Output that takes the place of the host file `target` only once it is complete: the
+    // bytes go to a new file beside it, which close() renames over the target after every
+    // byte went out and was synced. Closed any other way (discard(), the destructor, or a
+    // failure), the new file is removed and the target stays as it was. An existing
+    // target's permission bits are kept; a link is followed to the file it names.
+    static std::unique_ptr<TextFile> openReplacing(const std::filesystem::path& target, int number,
+                                                   std::string_view name,
+                                                   HostWait& wait = plainHostWait());
+    // A file still open is closed as close() would, failures unreported.
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    Mode mode() const { return mode_; }
+    void setEnding(Ending ending) { ending_ = ending; }
+    bool replacing() const { return !newFile_.empty(); }
+    const FileIdentity& identity() const { return identity_; }
+
+    // True when the next byte is a Ctrl-Z or there is none.
+    bool atEnd() {
+        if (pos_ == end_ && !refill()) return true;
+        return buffer_[pos_] == kEndOfFile;
+    }
+    // The next byte, 0..255; raises 62 at the end (a Ctrl-Z is the end).
+    int readChar() {
+        if (pos_ < end_ && buffer_[pos_] != kEndOfFile) {
+            lookBack_ = true;
+            return buffer_[pos_++];
+        }
+        return readCharSlow();
+    }
+    // Gives back the byte just taken by readChar. There is one byte of look-back: with no
+    // byte just taken (a second call, or after a line or a failed read) it does nothing.
+    void unreadChar() {
+        if (lookBack_) --pos_;
+        lookBack_ = false;
+    }
+    // Every buffered byte up to the next Ctrl-Z, taken at once (refilling when none is
+    // left); empty at the end. The bytes stay valid until the next read of this file.
+    std::string_view takeBuffered() {
+        if (pos_ == end_ && !refill()) return {};
+        const auto* start = buffer_ + pos_;
+        const auto* stop =
+            static_cast<const unsigned char*>(std::memchr(start, kEndOfFile, end_ - pos_));
+        const std::size_t count = stop ? static_cast<std::size_t>(stop - start) : end_ - pos_;
+        pos_ += count;
+        lookBack_ = false;
+        return {reinterpret_cast<const char*>(start), count};
+    }
+    // The next text line, into a text whose memory is reused; raises 62 at the end.
+    void readLine(std::string& line);
+    // Whether a line feed alone ends a line: true for a Unix text file (LineEnds.h). Asked
+    // by readers that walk the bytes themselves, when they meet a line feed.
+    bool lineFeedEndsLine() { return lineEnds_.lineFeedEndsLine(); }
+
+    void write(std::string_view text) {
+        column_ += text.size();
+        if (failure_ == 0 && text.size() <= kPieceSize - pending_.size()) {
+            pending_.append(text);
+        } else {
+            writeSlow(text);
+        }
+    }
+    void endLine() {
+        write("\r\n");
+        column_ = 0;
+    }
+    // Blanks up to the next multiple of 14 characters from the start of the line.
+    void advanceZone();
+    // Blanks up to a column (counted from 1), after a line end when the line is past it.
+    void tabTo(int column);
+    // Characters written since the last line end.
+    std::size_t column() const { return column_; }
+
+    void empty();
+    // Closes the host file. An output file first gets its Ctrl-Z byte (unless its ending
+    // is plain) and everything buffered, and is synced; a replacing file then takes its
+    // target's place. Any failure is raised, with the descriptor closed anyway.
+    void close();
+    // Closes the descriptor writing nothing (an output file that is not to be used); a
+    // replacing file is removed.
+    void discard();
+
+  private:
+    TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait);
+    bool refill();
+    int readCharSlow();
+    void writeSlow(std::string_view text);
+    void writeBlanks(std::size_t count);
+    void flush();
+    int finishOutput();
+    int replaceTarget();
+    [[noreturn]] void failWrite(int error);
+    std::string where(const char* doing) const;
+
+    int fd_;
+    Mode mode_;
+    int number_;
+    std::string name_;
+    FileIdentity identity_;
+    bool regular_ = false;
+    // Input: the bytes of the current piece are buffer_[pos_..end_). buffer_[0] keeps the
+    // byte before them, so that a byte taken just before a refill can still be given back.
+    std::unique_ptr<ReadAhead> reader_;
+    ReadAhead::Piece piece_;
+    unsigned char* buffer_ = nullptr;
+    std::size_t pos_ = 1;
+    std::size_t end_ = 1;
+    bool lookBack_ = false;
+    bool physicalEnd_ = false;
+    LineEndProbe lineEnds_;
+    // Output: the bytes not yet handed to the writer.
+    std::string pending_;
+    std::unique_ptr<WriteBehind> writer_;
+    std::size_t column_ = 0;
+    Ending ending_ = Ending::CtrlZ;
+    // A replacing file: the new file's path and the target it takes the place of.
+    std::filesystem::path newFile_;
+    std::filesystem::path target_;
+    // The code of a write failure already raised: nothing more goes out.
+    int failure_ = 0;
+};
+
+}  // namespace console

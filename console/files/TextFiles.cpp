@@ -1,0 +1,194 @@
+// The table of open files by number, opening with the checks that protect files being
+// read, and writing items and lines to output files.
+#include "console/files/TextFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "console/values/ConsoleError.h"
+#include "console/files/HostError.h"
+
+namespace console {
+
+namespace {
+
+std::string fileText(int number) {
+    return "file " + std::to_string(number);
+}
+
+}  // namespace
+
+TextFiles::TextFiles(const DriveSet& drives, HostWait& wait) : drives_(drives), wait_(wait) {}
+
+TextFiles::~TextFiles() = default;
+
+void TextFiles::badInput(int number) const {
+    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "reading " + fileText(number));
+    throw ConsoleError(err::BadFileMode, "reading " + fileText(number));
+}
+
+void TextFiles::badOutput(int number) const {
+    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "writing " + fileText(number));
+    throw ConsoleError(err::BadFileMode, "writing " + fileText(number));
+}
+
+void TextFiles::checkFree(int number, std::string_view name) const {
+    if (!valid(number)) throw ConsoleError(err::BadFileNumber, "opening " + std::string(name));
+    if (open_[number]) throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+}
+
+bool TextFiles::openElsewhere(const FileIdentity& identity, bool outputOnly) const {
+    for (const auto& open : open_)
+        if (open && open->identity() == identity &&
+            (!outputOnly || open->mode() == TextFile::Mode::Output))
+            return true;
+    return false;
+}
+
+void TextFiles::openInput(int number, std::string_view name) {
+    checkFree(number, name);
+    const auto path = drives_.hostPath(parseDriveName(name));
+    auto opened = TextFile::openInput(path, number, name, wait_);
+    if (openElsewhere(opened->identity(), true))
+        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    open_[number] = std::move(opened);
+}
+
+void TextFiles::addOutput(int number, std::unique_ptr<TextFile> opened, std::string_view name) {
+    if (openElsewhere(opened->identity(), false)) {
+        opened->discard();
+        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    }
+    try {
+        opened->empty();
+    } catch (const ConsoleError&) {
+        opened->discard();
+        throw;
+    }
+    open_[number] = std::move(opened);
+}
+
+void TextFiles::openOutput(int number, std::string_view name, TextFile::Ending ending) {
+    checkFree(number, name);
+    const auto path = drives_.hostPath(parseDriveName(name));
+    auto opened = TextFile::openOutput(path, number, name, wait_);
+    opened->setEnding(ending);
+    addOutput(number, std::move(opened), name);
+}
+
+namespace {
+
+constexpr std::string_view kStandardStream = "-";
+
+int copyOf(int fd, std::string_view name) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
+    return copy;
+}
+
+}  // namespace
+
+void TextFiles::openHostInput(int number, const std::string& path) {
+    const std::string_view name =
+        path == kStandardStream ? std::string_view("standard input") : std::string_view(path);
+    checkFree(number, name);
+    auto opened = path == kStandardStream ? TextFile::adopt(copyOf(STDIN_FILENO, name),
+                                                            TextFile::Mode::Input, number, name, wait_)
+                                          : TextFile::openInput(path, number, name, wait_);
+    if (openElsewhere(opened->identity(), true))
+        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    open_[number] = std::move(opened);
+}
+
+// A regular file (or a new one) is replaced when complete. A device or a pipe cannot be
+// replaced, and renaming over one would take its name away: it is written into.
+void TextFiles::openHostOutput(int number, const std::string& path, TextFile::Ending ending) {
+    const std::string_view name =
+        path == kStandardStream ? std::string_view("standard output") : std::string_view(path);
+    checkFree(number, name);
+    std::unique_ptr<TextFile> opened;
+    struct stat info {};
+    if (path == kStandardStream) {
+        opened = TextFile::adopt(copyOf(STDOUT_FILENO, name), TextFile::Mode::Output, number, name,
+                                 wait_);
+    } else if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        raiseHostError(EISDIR, HostAction::OpenOutput, "opening " + std::string(name));
+    } else if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        opened = TextFile::openOutput(path, number, name, wait_);
+    } else {
+        opened = TextFile::openReplacing(path, number, name, wait_);
+        // The new file is not the target yet: the target must not be a file being read.
+        if (::stat(path.c_str(), &info) == 0 && openElsewhere({info.st_dev, info.st_ino}, false))
+            throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    }
+    opened->setEnding(ending);
+    if (path == kStandardStream) {
+        if (openElsewhere(opened->identity(), false))
+            throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+        open_[number] = std::move(opened);
+        return;
+    }
+    addOutput(number, std::move(opened), name);
+}
+
+void TextFiles::close(int number) {
+    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "closing " + fileText(number));
+    const auto closing = std::move(open_[number]);
+    closing->close();
+}
+
+std::string TextFiles::readLine(int number) {
+    std::string line;
+    input(number).readLine(line);
+    return line;
+}
+
+void TextFiles::readLine(int number, std::string& line) {
+    input(number).readLine(line);
+}
+
+void TextFiles::writeItem(int number, std::string_view text, After after) {
+    TextFile& out = output(number);
+    out.write(text);
+    if (after == After::Zone) {
+        out.advanceZone();
+    } else if (after == After::EndLine) {
+        out.endLine();
+    }
+}
+
+void TextFiles::endLine(int number) {
+    output(number).endLine();
+}
+
+void TextFiles::tabTo(int number, int column) {
+    output(number).tabTo(column);
+}
+
+void TextFiles::closeAll() {
+    std::optional<ConsoleError> failure;
+    for (auto& open : open_) {
+        if (!open) continue;
+        const auto closing = std::move(open);
+        if (closing->replacing()) continue;  // dropped with `closing`
+        try {
+            closing->close();
+        } catch (const ConsoleError& error) {
+            if (!failure) failure = error;
+        }
+    }
+    if (failure) throw *failure;
+}
+
+void TextFiles::discardAll() {
+    for (auto& open : open_) {
+        if (open) open->discard();
+        open.reset();
+    }
+}
+
+}  // namespace console

@@ -1,0 +1,89 @@
+// Sequential text files by file number: DOS and Unix text lines in, items and lines out, one
+// Ctrl-Z byte at the end of every output file.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/screen/ScreenGeometry.h"
+#include "console/files/DriveSet.h"
+#include "console/files/TextFile.h"
+
+namespace console {
+
+// File numbers run from 1 to kMaxFileNumber. A number outside that range, or one that is not
+// open, is a bad file number (52); reading from or testing the end of an output file, or
+// writing to an input file, is a bad file mode (54). Opening a number that is already open
+// raises 55 (File already open) and leaves that file as it was; so does opening a host file
+// for output while it is open under another number, or opening for input a host file that
+// is open for output, so that no output can empty a file that is being read.
+class TextFiles {
+  public:
+    static constexpr int kMaxFileNumber = 15;
+
+    // Every file waits on the host with `wait` (see TextFile).
+    explicit TextFiles(const DriveSet& drives, HostWait& wait = plainHostWait());
+    ~TextFiles();
+    TextFiles(const TextFiles&) = delete;
+    TextFiles& operator=(const TextFiles&) = delete;
+
+    void openInput(int number, std::string_view name);
+    void openOutput(int number, std::string_view name,
+                    TextFile::Ending ending = TextFile::Ending::CtrlZ);
+    // Host files, for runs given their files on the command line (a name a user types is
+    // always a drive name): a host path, or "-" for standard input or output. The same
+    // checks hold as for drive names. A regular output file is written beside its target
+    // and takes its place only at close(number) (TextFile::openReplacing); standard output,
+    // a device or a pipe is written as it goes.
+    void openHostInput(int number, const std::string& path);
+    void openHostOutput(int number, const std::string& path,
+                        TextFile::Ending ending = TextFile::Ending::CtrlZ);
+    // Closes one file; a failure is raised.
+    void close(int number);
+    bool atEnd(int number) { return input(number).atEnd(); }
+    std::string readLine(int number);
+    void readLine(int number, std::string& line);  // the same, reusing the caller's text
+    int readChar(int number) { return input(number).readChar(); }  // 0..255; 62 at the end
+    void unreadChar(int number) { input(number).unreadChar(); }
+    // For readers that walk the bytes themselves: the buffered bytes up to the next Ctrl-Z,
+    // taken at once; empty at the end.
+    std::string_view takeBuffered(int number) { return input(number).takeBuffered(); }
+    // For the same readers: whether a line feed alone ends a line (a Unix text file).
+    bool lineFeedEndsLine(int number) { return input(number).lineFeedEndsLine(); }
+    void writeItem(int number, std::string_view text, After after);
+    void endLine(int number);
+    void tabTo(int number, int column);
+    // Closes every file, each output file after its Ctrl-Z byte. Every file is closed even
+    // when one fails; the first failure is raised afterwards. A replacing host file is
+    // only closed on its own: here it is dropped, and its target stays as it was.
+    void closeAll();
+    // Drops every file, writing nothing more (after a failure that ends a run).
+    void discardAll();
+    bool isOpen(int number) const { return valid(number) && open_[number] != nullptr; }
+
+  private:
+    static bool valid(int number) { return number >= 1 && number <= kMaxFileNumber; }
+    TextFile& input(int number) {
+        TextFile* f = valid(number) ? open_[number].get() : nullptr;
+        if (f == nullptr || f->mode() != TextFile::Mode::Input) badInput(number);
+        return *f;
+    }
+    TextFile& output(int number) {
+        TextFile* f = valid(number) ? open_[number].get() : nullptr;
+        if (f == nullptr || f->mode() != TextFile::Mode::Output) badOutput(number);
+        return *f;
+    }
+    [[noreturn]] void badInput(int number) const;
+    [[noreturn]] void badOutput(int number) const;
+    void checkFree(int number, std::string_view name) const;
+    void addOutput(int number, std::unique_ptr<TextFile> opened, std::string_view name);
+    bool openElsewhere(const FileIdentity& identity, bool outputOnly) const;
+
+    const DriveSet& drives_;
+    HostWait& wait_;
+    std::array<std::unique_ptr<TextFile>, kMaxFileNumber + 1> open_;
+};
+
+}  // namespace console

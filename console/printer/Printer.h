@@ -1,0 +1,53 @@
+// The printer "lpt1:": a byte sink with a count of the printing characters since the last
+// carriage return, the zone and tab rules, and a line width of 80 until it is made unlimited.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/screen/ScreenGeometry.h"
+#include "console/printer/ByteSink.h"
+
+namespace console {
+
+class Printer {
+  public:
+    explicit Printer(ByteSink& sink) : sink_(sink), passOnAt_(sink.bufferSize()) {
+        pending_.reserve(pieceCapacity());
+    }
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Text may hold control bytes (below 32): they are passed on and take no column.
+    void writeItem(std::string_view text, After after = After::Stay);
+    void endLine();
+    void tabTo(int column);
+    void setWidthUnlimited();
+    int column() const { return count() + 1; }
+    // Passes every gathered byte on to the sink.
+    void flush();
+
+  private:
+    // The printing characters since the last carriage return.
+    int count() const;
+    void putByte(char byte);
+    void putLineEnd();
+    void zoneAdvance();
+    void passOnWhenFull();
+    // A piece is passed on once it holds bufferSize() bytes, so it has room for one text
+    // more than that without growing.
+    std::size_t pieceCapacity() const { return passOnAt_ + 64 * 1024; }
+    void passOn();
+
+    ByteSink& sink_;
+    const std::size_t passOnAt_;  // the sink's buffer size, asked once
+    std::string pending_;         // bytes gathered for the sink
+    // count_ holds for the bytes of pending_ before counted_; the rest are counted when
+    // the count is needed.
+    mutable int count_ = 0;
+    mutable std::size_t counted_ = 0;
+    int width_ = 80;  // 0 = unlimited
+};
+
+}  // namespace console

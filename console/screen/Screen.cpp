@@ -1,0 +1,271 @@
+// The character rules of the screen: writing, new lines, the scrolling area of rows 1..24
+// above the fixed row 25, and the points of the graphics mode that move with the text.
+#include "console/screen/Screen.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "console/screen/ShortCopy.h"
+
+namespace console {
+
+std::string Screen::rowText(int row) const {
+    std::string text;
+    for (int c = 1; c <= kColumns; ++c)
+        text.push_back(static_cast<char>(cellAt(row, c).ch));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+void Screen::fillCells(int from, int count, std::uint8_t ch) {
+    std::memset(chars_.data() + from, ch, static_cast<std::size_t>(count));
+    std::memset(colours_.data() + from, colourByte(), static_cast<std::size_t>(count));
+}
+
+// Only the text rows that may hold points have any to clear.
+void Screen::clear() {
+    fillCells(0, kRows * kColumns, ' ');
+    const int textRow = kCellPoints * kColumns;
+    for (int row = 0; row < kRows; ++row)
+        if (rowPoints_[row]) std::fill_n(points_.begin() + row * textRow, textRow, std::uint8_t{0});
+    anyPoints_ = false;
+    rowPoints_.fill(false);
+    cursor_ = {1, 1};
+    ++version_;
+}
+
+bool Screen::putChar(unsigned char ch) {
+    switch (ch) {
+        case 7:
+            return true;
+        case 12:
+            clear();
+            return false;
+        case 10:
+        case 13:
+            newLine();
+            return false;
+        case 28:
+            if (cursor_.column < kColumns) ++cursor_.column;
+            return false;
+        case 29:
+            if (cursor_.column > 1) --cursor_.column;
+            return false;
+        default:
+            break;
+    }
+    fillCells(index(cursor_.row, cursor_.column), 1, ch);
+    // In the graphics mode a character paints its whole 8 x 8 cell.
+    clearCellPoints(cursor_.row, cursor_.column);
+    ++version_;
+    if (++cursor_.column > kColumns) newLine();
+    return false;
+}
+
+namespace {
+// The control characters the screen acts on; every other byte is shown as a character.
+constexpr std::uint32_t kControlMask =
+    1u << 7 | 1u << 10 | 1u << 12 | 1u << 13 | 1u << 28 | 1u << 29;
+constexpr bool isScreenControl(unsigned char ch) {
+    return ch < 32 && (kControlMask >> ch & 1u);
+}
+
+// True when none of `count` bytes (fewer than 16) is below 32, looked at a word at a time:
+// a byte is below 32 exactly when its top three bits are clear.
+bool noneBelow32(const char* bytes, std::size_t count) {
+    constexpr std::uint64_t kTop = 0xE0E0E0E0E0E0E0E0ull;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const auto anyZero = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHigh) != 0; };
+    if (count >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, bytes, 8);
+        std::memcpy(&tail, bytes + count - 8, 8);
+        return !anyZero(head & kTop) && !anyZero(tail & kTop);
+    }
+    if (count >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, bytes, 4);
+        std::memcpy(&tail, bytes + count - 4, 4);
+        const std::uint64_t both = (static_cast<std::uint64_t>(head) << 32 | tail) & kTop;
+        return !anyZero(both);
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (static_cast<unsigned char>(bytes[i]) < 32) return false;
+    return true;
+}
+
+// The length of the run of ordinary characters at the start of [first, stop): sixteen
+// bytes are looked at at once for one below 32, and only such a byte is looked at closely.
+// Characters are most of what the programs write, once per record or cell.
+std::size_t plainRun(const char* first, const char* stop) {
+    const char* run = first;
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' ');
+    while (stop - run >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
+        // v >= 32 exactly where max(v, 32) == v
+        const auto low =
+            ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, space), v))) &
+            0xFFFFu;
+        if (low != 0) {
+            run += std::countr_zero(low);
+            break;
+        }
+        run += 16;
+    }
+#endif
+    const auto left = static_cast<std::size_t>(stop - run);
+    if (left < 16 && noneBelow32(run, left)) return static_cast<std::size_t>(stop - first);
+    while (run < stop && !isScreenControl(static_cast<unsigned char>(*run)))
+        ++run;
+    return static_cast<std::size_t>(run - first);
+}
+
+// Short runs (a count, a label) are copied and filled inline, as two overlapping words,
+// rather than by a library call each.
+void copyRun(std::uint8_t* to, const char* from, std::size_t count) {
+    copyShort(to, from, count);
+}
+void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+        const std::uint64_t word = value * 0x0101010101010101ull;
+        std::memcpy(to, &word, 8);
+        std::memcpy(to + count - 8, &word, 8);
+    } else if (count < 8) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = value;
+    } else {
+        std::memset(to, value, count);
+    }
+}
+
+}  // namespace
+
+// Lines of a few hundred characters are looked at 32 bytes at a time for a byte below 32,
+// the last ones as a block of 16 that may overlap the ones before; only a text that holds
+// such a byte is looked at closely.
+bool showsAsWritten(std::string_view text) {
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    bool anyBelow32 = true;
+#if defined(__SSE2__)
+    if (text.size() >= 16) {
+        const __m128i limit = _mm_set1_epi8(32);
+        // 32 - v, saturated: not zero exactly where v is below 32.
+        const auto below = [&](const char* at) {
+            return _mm_subs_epu8(limit, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+        };
+        __m128i found = below(end - 16);
+        const char* next = first;
+        for (; end - next > 32; next += 32)
+            found = _mm_or_si128(found, _mm_or_si128(below(next), below(next + 16)));
+        if (end - next > 16) found = _mm_or_si128(found, below(next));
+        anyBelow32 = _mm_movemask_epi8(_mm_cmpeq_epi8(found, _mm_setzero_si128())) != 0xFFFF;
+    } else {
+        anyBelow32 = !noneBelow32(first, text.size());
+    }
+#endif
+    return !anyBelow32 || plainRun(first, end) == text.size();
+}
+
+int Screen::putText(std::string_view text) {
+    int bells = 0;
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    while (next < end) {
+        if (isScreenControl(static_cast<unsigned char>(*next))) {
+            bells += putChar(static_cast<unsigned char>(*next++)) ? 1 : 0;
+            continue;
+        }
+        // As much as fits on the current row, up to the next control character.
+        const int startColumn = cursor_.column;
+        const char* const stop =
+            next + std::min<std::ptrdiff_t>(kColumns - startColumn + 1, end - next);
+        const auto count = plainRun(next, stop);
+        const int at = index(cursor_.row, startColumn);
+        copyRun(chars_.data() + at, next, count);
+        fillRun(colours_.data() + at, colourByte(), count);
+        if (rowPoints_[cursor_.row - 1])
+            clearRunPoints(cursor_.row, startColumn, static_cast<int>(count));
+        next += count;
+        cursor_.column = startColumn + static_cast<int>(count);
+        ++version_;
+        if (cursor_.column > kColumns) newLine();
+    }
+    return bells;
+}
+
+void Screen::newLine() {
+    // From row 24, and from the fixed row 25 too, the scrolling area moves up and the
+    // cursor lands on row 24: a line ended on row 25 leaves the cursor one row above it.
+    if (cursor_.row >= kScrollRows) {
+        scrollUp();
+        cursor_ = {kScrollRows, 1};
+    } else {
+        cursor_ = {cursor_.row + 1, 1};
+    }
+}
+
+void Screen::scrollUp() {
+    std::move(chars_.begin() + kColumns, chars_.begin() + kScrollRows * kColumns, chars_.begin());
+    std::move(colours_.begin() + kColumns, colours_.begin() + kScrollRows * kColumns,
+              colours_.begin());
+    fillCells((kScrollRows - 1) * kColumns, kColumns, ' ');
+    if (anyPoints_) {
+        const int textRow = kCellPoints * kColumns;
+        std::move(points_.begin() + textRow, points_.begin() + kScrollRows * textRow,
+                  points_.begin());
+        std::fill(points_.begin() + (kScrollRows - 1) * textRow,
+                  points_.begin() + kScrollRows * textRow, 0);
+        std::move(rowPoints_.begin() + 1, rowPoints_.begin() + kScrollRows, rowPoints_.begin());
+        rowPoints_[kScrollRows - 1] = false;
+    }
+    ++version_;
+}
+
+bool Screen::point(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kPointsWide || y >= kPointsHigh) return false;
+    return points_[y * kColumns + x / 8] & (0x80 >> (x % 8));
+}
+
+void Screen::setPointRow(int y, int x0, int x1) {
+    std::uint8_t* const row = points_.data() + y * kColumns;
+    const int first = x0 / 8;
+    const int last = x1 / 8;
+    const auto from = static_cast<std::uint8_t>(0xFF >> (x0 % 8));      // x0 and right of it
+    const auto upTo = static_cast<std::uint8_t>(0xFF << (7 - x1 % 8));  // x1 and left of it
+    if (first == last) {
+        row[first] |= from & upTo;
+    } else {
+        row[first] |= from;
+        std::fill(row + first + 1, row + last, std::uint8_t{0xFF});
+        row[last] |= upTo;
+    }
+    anyPoints_ = true;
+    rowPoints_[y / kCellPoints] = true;
+    ++version_;
+}
+
+bool Screen::cellHasPoints(int row, int column) const {
+    if (!rowPoints_[row - 1]) return false;
+    for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)
+        if (points_[y * kColumns + column - 1]) return true;
+    return false;
+}
+
+void Screen::clearCellPoints(int row, int column) {
+    clearRunPoints(row, column, 1);
+}
+
+void Screen::clearRunPoints(int row, int column, int count) {
+    if (!rowPoints_[row - 1]) return;
+    for (int y = (row - 1) * kCellPoints; y < row * kCellPoints; ++y)
+        std::fill_n(points_.begin() + y * kColumns + column - 1, count, 0);
+}
+
+}  // namespace console
