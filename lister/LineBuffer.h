@@ -1,12 +1,11 @@
-// Printed lines of fixed width behind the page indent, gathered to go to the printer a few
-// dozen kilobytes at a time: texts are put at a position and never change a line's length.
+// Printed lines of fixed width behind the page indent, put together in place among the
+// printer's gathered bytes: texts are put at a position and never change a line's length.
 #pragma once
 
-#include <algorithm>
-#include <cstring>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
+#include "console/Printer.h"
 #include "console/ShortCopy.h"
 
 namespace lister {
@@ -15,15 +14,17 @@ inline constexpr int kPageIndent = 14;  // one print zone of blanks before every
 
 class LineBuffer {
   public:
-    explicit LineBuffer(int width)
-        : width_(width), lineLength_(kPageIndent + static_cast<std::size_t>(width) + 2) {
-        lines_.resize(std::max(kGathered, lineLength_));
-    }
+    LineBuffer(console::Printer& printer, int width)
+        : printer_(printer),
+          width_(width),
+          lineLength_(kPageIndent + static_cast<std::size_t>(width) + 2) {}
 
-    // Starts a line of blanks after the ones gathered.
+    // Starts the next line: its indent, `width` blanks and its line end, in the printer.
+    // The line is filled with put() before anything else goes to the printer.
     void start() {
-        line_ = lines_.data() + used_;
-        std::memset(line_, ' ', lineLength_ - 2);
+        line_ = printer_.lineRoom(lineLength_);
+        line_[lineLength_ - 2] = '\r';
+        line_[lineLength_ - 1] = '\n';
     }
     // Replaces the characters from position p (counted from 1) on with those of `text`,
     // stopping after `limit` characters or at the end of the line. Texts are mostly a cell's
@@ -35,31 +36,15 @@ class LineBuffer {
         if (count > room) count = room;
         console::copyShort(line_ + kPageIndent + p - 1, text.data(), count);
     }
-    // Ends the line with its line end; true when no further line fits with the ones
-    // gathered, so that they go to the printer now.
-    bool end() {
-        line_[lineLength_ - 2] = '\r';
-        line_[lineLength_ - 1] = '\n';
-        used_ += lineLength_;
-        return used_ + lineLength_ > lines_.size();
-    }
-    // The lines ended since the last take, each with its indent and line end; then none.
-    std::string_view take() {
-        const std::string_view lines(lines_.data(), used_);
-        used_ = 0;
-        return lines;
-    }
+    // For a caller that puts many texts: position p (1..width) of the line being filled is
+    // positions()[p], and width - p + 1 characters fit from there to the line's end.
+    char* positions() { return line_ + kPageIndent - 1; }
 
   private:
-    // Below the printer's room for one text more than its piece, so that its pieces never
-    // grow (a single line of a very wide page may be more, up to 32 KiB).
-    static constexpr std::size_t kGathered = 32 * 1024;
-
+    console::Printer& printer_;
     int width_;
     std::size_t lineLength_;  // indent, width and line end
-    std::string lines_;
-    std::size_t used_ = 0;
-    char* line_ = nullptr;  // the line being filled
+    char* line_ = nullptr;    // the line being filled
 };
 
 }  // namespace lister
