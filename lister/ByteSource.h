@@ -21,22 +21,36 @@ inline bool isOrdinaryItemByte(int ch) {
     return ch > '\r' && ch != ',';
 }
 
-// The length of the run of ordinary bytes at the start of a text, at most max; sixteen
-// bytes are looked at at once, since every byte of a listing passes here.
+// The length of the run of ordinary bytes at the start of a text, at most max. Every byte
+// of a listing passes here: thirty-two bytes are looked at at once, and the last ones of a
+// run the same way while the text holds sixteen bytes more, whatever max says.
 inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t max) {
     const std::size_t limit = size < max ? size : max;
     std::size_t n = 0;
 #if defined(__SSE2__)
     const __m128i fourteen = _mm_set1_epi8(14);
     const __m128i comma = _mm_set1_epi8(',');
-    while (limit - n >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + n));
+    // The bytes that end a run among sixteen, as set bits.
+    const auto stopsAt = [&](std::size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
         const __m128i ordinary = _mm_andnot_si128(_mm_cmpeq_epi8(v, comma),
                                                   _mm_cmpeq_epi8(_mm_max_epu8(v, fourteen), v));
-        const unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(ordinary)) & 0xFFFFu;
+        return ~static_cast<unsigned>(_mm_movemask_epi8(ordinary)) & 0xFFFFu;
+    };
+    while (limit - n >= 32) {
+        const unsigned stops = stopsAt(n) | stopsAt(n + 16) << 16;
         if (stops != 0) return n + static_cast<std::size_t>(std::countr_zero(stops));
+        n += 32;
+    }
+    while (n < limit && size - n >= 16) {
+        const unsigned stops = stopsAt(n);
+        if (stops != 0) {
+            const std::size_t run = n + static_cast<std::size_t>(std::countr_zero(stops));
+            return run < limit ? run : limit;
+        }
         n += 16;
     }
+    if (n >= limit) return limit;
 #endif
     while (n < limit && isOrdinaryItemByte(static_cast<unsigned char>(bytes[n])))
         ++n;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,6 +202,29 @@ TEST(ReadItem, RunsOfOrdinaryBytesGiveTheItemsOfTakingThemOneByOne) {
         ++items;
     }
     EXPECT_GT(items, 100);
+}
+
+// The run scan against the plain rule, byte by byte: runs of every length, stops of every
+// kind, limits inside and beyond the text, and texts that end anywhere.
+TEST(ReadItem, OrdinaryRunsAreThoseOfThePlainRule) {
+    std::mt19937 random(41);
+    for (int round = 0; round < 20000; ++round) {
+        // Long runs now and then, so that every path of the scan meets its end.
+        const unsigned stopOneIn = round % 4 == 0 ? 400 : 1 + random() % 40;
+        std::vector<char> text(random() % 300);
+        for (char& ch : text) {
+            const unsigned pick = random() % stopOneIn;
+            ch = pick == 0 ? ",\r\n\0\t\x0d\x01"[random() % 7]
+                           : static_cast<char>(14 + random() % 242);
+        }
+        const std::size_t max = random() % 3 == 0 ? text.size() + 20 : random() % 300;
+        std::size_t plain = 0;
+        while (plain < std::min(text.size(), max) &&
+               isOrdinaryItemByte(static_cast<unsigned char>(text[plain])))
+            ++plain;
+        ASSERT_EQ(ordinaryRun(text.data(), text.size(), max), plain)
+            << "round " << round << ", size " << text.size() << ", max " << max;
+    }
 }
 
 // Through the console the bytes come a buffer at a time: items that straddle two buffers,
