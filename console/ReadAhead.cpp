@@ -79,6 +79,8 @@ void ReadAhead::next(Piece& piece) {
             free_.push_back(std::move(piece));
             piece = std::move(pieces_.front());
             pieces_.pop_front();
+            // Told once the lock is free, so that the reader, woken, does not wait for it.
+            lock.unlock();
             wanted_.notify_one();
             return;
         }
@@ -104,7 +106,9 @@ void ReadAhead::run() {
         lock.lock();
         done_ = piece.size == 0;
         pieces_.push_back(std::move(piece));
+        lock.unlock();
         ready_.notify_one();
+        lock.lock();
     }
 }
 

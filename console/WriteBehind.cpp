@@ -71,8 +71,11 @@ int WriteBehind::write(std::string& piece) {
         return error_;
     }
     queue_.push_back(std::move(piece));
-    work_.notify_one();
     piece = std::string();
+    // The writer is told once the lock is free, so that, woken, it does not wait for it.
+    lock.unlock();
+    work_.notify_one();
+    lock.lock();
     if (pieces_ < kPieces) {
         ++pieces_;
         return error_;
@@ -114,7 +117,9 @@ void WriteBehind::run() {
         if (error_ == 0) error_ = error;
         writing_ = false;
         free_.push_back(std::move(piece));
+        lock.unlock();
         room_.notify_one();
+        lock.lock();
     }
 }
 
