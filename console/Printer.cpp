@@ -31,6 +31,7 @@ void Printer::writeItem(std::string_view text, After after) {
 
 char* Printer::lineRoom(std::size_t length) {
     printRoom();
+    roomLength_ = length;
     if (width_ != 0) {
         room_.assign(length, ' ');
         return room_.data();
@@ -40,6 +41,16 @@ char* Printer::lineRoom(std::size_t length) {
     passOnWhenFull();
     pending_.append(length, ' ');
     return pending_.data() + pending_.size() - length;
+}
+
+void Printer::keepRoom(std::size_t length) {
+    if (length >= roomLength_) return;
+    if (width_ != 0) {
+        room_.resize(length);
+    } else {
+        pending_.resize(pending_.size() - (roomLength_ - length));
+    }
+    roomLength_ = length;
 }
 
 void Printer::endLine() {

@@ -26,6 +26,9 @@ class Printer {
     // printer. Without a line width they stand among the gathered bytes themselves, so that
     // a line is never copied; with one they are printed as an item at the next call.
     char* lineRoom(std::size_t length);
+    // The room handed out last keeps only its first `length` bytes: the rest is not printed.
+    // Called before any other call on the printer.
+    void keepRoom(std::size_t length);
     void endLine();
     void tabTo(int column);
     void setWidthUnlimited();
@@ -57,8 +60,9 @@ class Printer {
     // the count is needed.
     mutable int count_ = 0;
     mutable std::size_t counted_ = 0;
-    int width_ = 80;    // 0 = unlimited
-    std::string room_;  // a line room handed out while there is a width, not printed yet
+    int width_ = 80;              // 0 = unlimited
+    std::string room_;            // a line room handed out while there is a width, not printed yet
+    std::size_t roomLength_ = 0;  // of the room handed out last
 };
 
 }  // namespace console

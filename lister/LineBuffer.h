@@ -2,6 +2,7 @@
 // printer's gathered bytes: texts are put at a position and never change a line's length.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -17,14 +18,28 @@ class LineBuffer {
     LineBuffer(console::Printer& printer, int width)
         : printer_(printer),
           width_(width),
-          lineLength_(kPageIndent + static_cast<std::size_t>(width) + 2) {}
+          lineLength_(kPageIndent + static_cast<std::size_t>(width) + 2),
+          linesPerRoom_(std::max<std::size_t>(kRoomBytes / lineLength_, 1)) {}
+    ~LineBuffer() { finish(); }
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
 
     // Starts the next line: its indent, `width` blanks and its line end, in the printer.
-    // The line is filled with put() before anything else goes to the printer.
+    // Lines are taken from the printer's room a few dozen at a time; they are filled with
+    // put() and finished with finish() before anything else goes to the printer.
     void start() {
-        line_ = printer_.lineRoom(lineLength_);
+        if (linesLeft_ == 0) takeRoom();
+        line_ = next_;
+        next_ += lineLength_;
+        --linesLeft_;
         line_[lineLength_ - 2] = '\r';
         line_[lineLength_ - 1] = '\n';
+    }
+    // The room of the lines not started goes back: only the lines started are printed.
+    void finish() {
+        if (linesLeft_ == 0) return;
+        printer_.keepRoom(static_cast<std::size_t>(next_ - room_));
+        linesLeft_ = 0;
     }
     // Replaces the characters from position p (counted from 1) on with those of `text`,
     // stopping after `limit` characters or at the end of the line. Texts are mostly a cell's
@@ -41,10 +56,23 @@ class LineBuffer {
     char* positions() { return line_ + kPageIndent - 1; }
 
   private:
+    // Asking the printer for room once per line cost more than the line's blanks.
+    static constexpr std::size_t kRoomBytes = 16 * 1024;
+
+    void takeRoom() {
+        room_ = printer_.lineRoom(linesPerRoom_ * lineLength_);
+        next_ = room_;
+        linesLeft_ = linesPerRoom_;
+    }
+
     console::Printer& printer_;
     int width_;
     std::size_t lineLength_;  // indent, width and line end
-    char* line_ = nullptr;    // the line being filled
+    std::size_t linesPerRoom_;
+    char* room_ = nullptr;  // the printer's room for lines
+    char* next_ = nullptr;  // where the next line starts in it
+    std::size_t linesLeft_ = 0;
+    char* line_ = nullptr;  // the line being filled
 };
 
 }  // namespace lister

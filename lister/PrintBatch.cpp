@@ -51,14 +51,18 @@ class PagePrinter {
           fits_(static_cast<std::size_t>(std::max(columnsPerSlice(settings), 0)) + 1) {
         for (std::size_t j = 1; j < fits_.size(); ++j) {
             const auto p = static_cast<int>(j) * settings.cellWidth;
-            fits_[j] = p <= settings.pageWidth ? static_cast<std::size_t>(settings.pageWidth - p + 1) : 0;
+            fits_[j] =
+                p <= settings.pageWidth ? static_cast<std::size_t>(settings.pageWidth - p + 1) : 0;
         }
     }
 
     void header(const std::string& date, int batchNumber, int slice, std::string_view name);
     void headings(int firstColumn, int columns, const ColumnNames& names);
     void rowLines(int rowSlot, int firstColumn, int columns);
-    void endPage() { out_.endLine(); }
+    void endPage() {
+        line_.finish();
+        out_.endLine();
+    }
 
   private:
     void rule();
@@ -77,6 +81,7 @@ class PagePrinter {
 
 void PagePrinter::header(const std::string& date, int batchNumber, int slice,
                          std::string_view name) {
+    line_.finish();
     out_.writeItem(kFirstLine, console::After::EndLine);
 
     out_.writeItem(kDateLabel);

@@ -145,8 +145,9 @@ TEST(Printer, GathersBytesIntoLargePieces) {
     EXPECT_EQ(sink.bytes.substr(sink.bytes.size() - 4), "last");
 }
 
-// Lines put together in place print exactly what writing the same bytes as items prints,
-// among items, tabs and line ends, with and without a line width, however the sink gathers.
+// Lines put together in place (and rooms kept in part) print exactly what writing the same
+// bytes as items prints, among items, tabs and line ends, with and without a line width,
+// however the sink gathers.
 TEST(Printer, ALineBuiltInPlacePrintsAsTheSameItem) {
     std::mt19937 random(27);
     const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
@@ -194,6 +195,11 @@ TEST(Printer, ALineBuiltInPlacePrintsAsTheSameItem) {
                         const std::size_t count = std::min(text.size(), line.size() - at);
                         line.replace(at, count, text, 0, count);
                         std::copy_n(text.begin(), count, room + at);
+                    }
+                    // A room may keep only its start: the rest is never printed.
+                    if (upTo(2) == 0) {
+                        line.resize(static_cast<std::size_t>(upTo(static_cast<int>(line.size()))));
+                        printer.keepRoom(line.size());
                     }
                     reference.writeItem(line);
                     break;
