@@ -42,13 +42,13 @@ void saveLayout(Session& session) {
     });
 }
 
-void convertRecord(Session& session, ProgressRows& progress) {
+void convertRecord(Session& session, RecordLines& lines, ProgressRows& progress) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
     st.recordCount += 1;
     atStatement(600, [&] { con.files().readLine(kInputFile, st.recordText); });
     st.quoteCount += replaceQuotes(st.recordText);
-    st.zeroFillCount += atStatement(620, [&] { return buildRecordLine(session); });
+    st.zeroFillCount += atStatement(620, [&] { return lines.build(); });
     con.moveCursor(3, 20);
     atStatement(660, [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
     progress.show(st.recordCount, st.outputLine);
@@ -109,8 +109,9 @@ void convertRecords(Session& session) {
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails.
     ProgressRows progress(con);
+    RecordLines lines(session);
     while (!atStatement(600, [&] { return con.atEnd(kInputFile); }))
-        convertRecord(session, progress);
+        convertRecord(session, lines, progress);
 }
 
 ConverterStep conversion(Session& session) {
