@@ -144,6 +144,7 @@ class TextFile {
   private:
     TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait);
     bool refill();
+    bool readPlainLine(std::string& line);
     int readCharSlow();
     void writeSlow(std::string_view text);
     void writeBlanks(std::size_t count);
