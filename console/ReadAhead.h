@@ -20,7 +20,7 @@ class ReadAhead {
     // The pieces in use: the caller's current one, the others read ahead or being read.
     // They go round in turn, so that a long file uses all of them, whatever the host's
     // pace: the memory a run takes does not depend on how long it is.
-    static constexpr std::size_t kPieces = 6;
+    static constexpr std::size_t kPieces = 12;
 
     // The bytes of a piece start at index 1: index 0 is left to the caller.
     struct Piece {
