@@ -76,12 +76,12 @@ int WriteBehind::write(std::string& piece) {
     lock.unlock();
     work_.notify_one();
     lock.lock();
-    if (pieces_ < kPieces) {
-        ++pieces_;
-        return error_;
-    }
     const auto written = [this] { return !free_.empty(); };
     if (!written()) {
+        if (pieces_ < kPieces) {
+            ++pieces_;
+            return error_;
+        }
         lock.unlock();
         waitUntil(written);
         lock.lock();
@@ -113,12 +113,25 @@ void WriteBehind::run() {
         lock.unlock();
         const int error = failed ? 0 : writeOut(piece);
         piece.clear();
+        const std::size_t capacity = piece.capacity();
         lock.lock();
         if (error_ == 0) error_ = error;
         writing_ = false;
         free_.push_back(std::move(piece));
+        const bool another = error_ == 0 && pieces_ < kPieces;
+        if (another) ++pieces_;
         lock.unlock();
         room_.notify_one();
+        if (another) {
+            // The pieces still to come are made, and their memory touched, here rather than
+            // by the program: first touching a megabyte costs the host almost a millisecond.
+            std::string fresh(capacity, '\0');
+            fresh.clear();
+            lock.lock();
+            free_.push_back(std::move(fresh));
+            lock.unlock();
+            room_.notify_one();
+        }
         lock.lock();
     }
 }
