@@ -19,6 +19,7 @@
 #include "console/ConsoleError.h"
 #include "console/HostError.h"
 #include "console/NewFiles.h"
+#include "console/QuietThread.h"
 
 namespace console {
 
@@ -178,10 +179,33 @@ std::string TextFile::where(const char* doing) const {
     return std::string(doing) + " file " + std::to_string(number_);
 }
 
-// Devices and pipes have nothing to empty; only a regular file is truncated.
+// Devices and pipes have nothing to empty; only a regular file is truncated. Freeing the
+// blocks of a long file takes the host many milliseconds: a large file is emptied on a
+// thread of its own while the program goes on, and every write and the close wait for it.
 void TextFile::empty() {
-    if (regular_ && ::ftruncate(fd_, 0) != 0)
-        raiseHostError(errno, HostAction::OpenOutput, "opening " + name_);
+    if (!regular_) return;
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && info.st_size >= kEmptiedBehind) {
+        emptying_ =
+            startQuietThread([this] { emptyError_ = ::ftruncate(fd_, 0) == 0 ? 0 : errno; });
+        return;
+    }
+    if (::ftruncate(fd_, 0) != 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + name_);
+}
+
+// The errno of an emptying that failed, or 0, once the file is empty.
+int TextFile::waitEmptied() {
+    if (emptying_.joinable()) emptying_.join();
+    return std::exchange(emptyError_, 0);
+}
+
+// An emptying that failed is the failure to open the file, raised when it shows: nothing
+// more goes into the file.
+void TextFile::raiseIfNotEmptied() {
+    if (const int error = waitEmptied()) {
+        failure_ = hostErrorCode(error, HostAction::OpenOutput);
+        throw ConsoleError(failure_, "opening " + name_);
+    }
 }
 
 bool TextFile::refill() {
@@ -292,6 +316,7 @@ void TextFile::failWrite(int error) {
 // no more, and every further write raises the same code again. A failure of the writer
 // shows at the hand-over after it.
 void TextFile::flush() {
+    raiseIfNotEmptied();
     if (const int error = writer_->write(pending_)) failWrite(error);
     pending_.reserve(kPieceSize);
 }
@@ -351,6 +376,11 @@ int TextFile::replaceTarget() {
 // The writer is done with the descriptor before it is closed.
 void TextFile::close() {
     if (fd_ < 0) return;
+    if (const int error = waitEmptied(); error != 0 && failure_ == 0) {
+        failure_ = hostErrorCode(error, HostAction::OpenOutput);
+        discard();
+        throw ConsoleError(failure_, "opening " + name_);
+    }
     const bool writing = mode_ == Mode::Output && failure_ == 0;
     int error = writing ? finishOutput() : 0;
     writer_.reset();
@@ -368,6 +398,7 @@ void TextFile::close() {
 }
 
 void TextFile::discard() {
+    waitEmptied();
     writer_.reset();
     reader_.reset();
     if (fd_ >= 0) ::close(fd_);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "console/HostWait.h"
 #include "console/LineEnds.h"
@@ -42,6 +43,8 @@ class TextFile {
     // A line that has dropped this many NUL bytes is no text: the device sends nothing but
     // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
     static constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
+    // An output file at least this long is emptied behind the program (empty()).
+    static constexpr off_t kEmptiedBehind = 8 << 20;
 
     // `number` and `name` only name the file in the reports of its failures. A FIFO with no
     // writer opens as an empty input.
@@ -132,6 +135,9 @@ class TextFile {
     // Characters written since the last line end.
     std::size_t column() const { return column_; }
 
+    // Empties a regular output file before anything is written to it; one at least
+    // kEmptiedBehind long is emptied on a thread of its own, which the first write, the close
+    // and discard() wait for (a failure is then raised as the failure to open).
     void empty();
     // Closes the host file. An output file first gets its Ctrl-Z byte (unless its ending
     // is plain) and everything buffered, and is synced; a replacing file then takes its
@@ -145,6 +151,8 @@ class TextFile {
     TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait);
     bool refill();
     bool readPlainLine(std::string& line);
+    int waitEmptied();
+    void raiseIfNotEmptied();
     int readCharSlow();
     void writeSlow(std::string_view text);
     void writeBlanks(std::size_t count);
@@ -180,6 +188,9 @@ class TextFile {
     std::filesystem::path target_;
     // The code of a write failure already raised: nothing more goes out.
     int failure_ = 0;
+    // A large file being emptied behind the program, and the errno if that failed.
+    std::thread emptying_;
+    int emptyError_ = 0;
 };
 
 }  // namespace console
