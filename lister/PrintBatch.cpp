@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "console/NumberText.h"
@@ -67,6 +68,8 @@ class PagePrinter {
   private:
     void rule();
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
+    std::size_t steadyLines(int rowSlot, int firstColumn, int columns) const;
+    void printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns);
 
     CellBatch& batch_;
     const ListerSettings& settings_;
@@ -165,15 +168,59 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
     return continued;
 }
 
+// How many lines of a row, from the next one, are steady: every column of the slice holds
+// a cell whose text goes on past the line, so that each text has exactly its own column and
+// none is used up. 0 when some column is empty or its room is cut by the end of the line.
+std::size_t PagePrinter::steadyLines(int rowSlot, int firstColumn, int columns) const {
+    if (columns < 1 || firstColumn + columns - 1 > kLastColumn) return 0;
+    const auto width = static_cast<std::size_t>(settings_.cellWidth);
+    if (fits_[static_cast<std::size_t>(columns)] < width) return 0;
+    const auto& cells = batch_.cellGrid[rowSlot];
+    std::size_t lines = std::numeric_limits<std::size_t>::max();
+    for (int k = firstColumn; k < firstColumn + columns; ++k) {
+        if (cells[k] == 0) return 0;
+        const std::size_t left = batch_.cellTexts[cells[k]].size() - restFrom_[k];
+        if (left <= width) return 0;
+        // Each line takes `width` characters and gives back the mark's three.
+        lines = std::min(lines, (left - width + width - kContinuedMarkLength - 1) /
+                                    (width - kContinuedMarkLength));
+    }
+    return lines;
+}
+
+// Steady lines need no look at spans or used-up cells: each cell's rest goes into its
+// column, and the rest after it is marked as a continuation.
+void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns) {
+    const auto width = static_cast<std::size_t>(settings_.cellWidth);
+    const std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
+    std::string* const texts = batch_.cellTexts.data();
+    std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
+    for (; lines > 0; --lines) {
+        line_.start();
+        line_.put(4, "&");
+        line_.put(5, batch_.rowLabels[rowSlot]);
+        char* const positions = line_.positions();
+        for (int j = 1; j <= columns; ++j) {
+            std::string& text = texts[cells[j]];
+            const std::size_t from = restFrom[j];
+            console::copyShort(positions + width * static_cast<std::size_t>(j), text.data() + from,
+                               width);
+            restFrom[j] = continueText(text, from, width);
+        }
+    }
+}
+
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
     // Every cell of the row starts with its whole text.
     const int lastNamed = std::min(firstColumn + columns - 1, kLastColumn);
     for (int k = std::max(firstColumn, 0); k <= lastNamed; ++k)
         restFrom_[k] = 0;
     bool continued;
-    do
+    do {
+        if (const std::size_t lines = steadyLines(rowSlot, firstColumn, columns))
+            printSteadyLines(lines, rowSlot, firstColumn, columns);
         continued = fillRowLine(rowSlot, firstColumn, columns);
-    while (continued);
+    } while (continued);
 }
 
 }  // namespace
