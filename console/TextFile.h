@@ -98,18 +98,19 @@ class TextFile {
         if (lookBack_) --pos_;
         lookBack_ = false;
     }
-    // Every buffered byte up to the next Ctrl-Z, taken at once (refilling when none is
-    // left); empty at the end. The bytes stay valid until the next read of this file.
+    // Every buffered byte, Ctrl-Z bytes and all, taken at once (refilling when none is left);
+    // empty at the physical end. The bytes stay valid until the next read of this file. A
+    // reader that meets a Ctrl-Z among them gives back the bytes from it on with untake().
     std::string_view takeBuffered() {
         if (pos_ == end_ && !refill()) return {};
         const auto* start = buffer_ + pos_;
-        const auto* stop =
-            static_cast<const unsigned char*>(std::memchr(start, kEndOfFile, end_ - pos_));
-        const std::size_t count = stop ? static_cast<std::size_t>(stop - start) : end_ - pos_;
-        pos_ += count;
+        const std::size_t count = end_ - pos_;
+        pos_ = end_;
         lookBack_ = false;
         return {reinterpret_cast<const char*>(start), count};
     }
+    // The last `count` bytes taken by takeBuffered() are the file's next bytes again.
+    void untake(std::size_t count) { pos_ -= count; }
     // The next text line, into a text whose memory is reused; raises 62 at the end.
     void readLine(std::string& line);
     // Whether a line feed alone ends a line: true for a Unix text file (LineEnds.h). Asked

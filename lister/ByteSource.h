@@ -16,9 +16,10 @@ namespace lister {
 inline constexpr int kEndOfListing = -1;  // no byte left, or a Ctrl-Z
 
 // A byte that is simply part of an item: anything but a comma, a carriage return or line
-// feed, a NUL and the other control bytes up to 13 (those take the careful path).
+// feed, a NUL and the other control bytes up to 13 (those take the careful path), and a
+// Ctrl-Z, which a source of file bytes takes as the end.
 inline bool isOrdinaryItemByte(int ch) {
-    return ch > '\r' && ch != ',';
+    return ch > '\r' && ch != ',' && ch != 0x1A;
 }
 
 // The length of the run of ordinary bytes at the start of a text, at most max. Every byte
@@ -30,11 +31,13 @@ inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t 
 #if defined(__SSE2__)
     const __m128i fourteen = _mm_set1_epi8(14);
     const __m128i comma = _mm_set1_epi8(',');
+    const __m128i ctrlZ = _mm_set1_epi8(0x1A);
     // The bytes that end a run among sixteen, as set bits.
     const auto stopsAt = [&](std::size_t at) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const __m128i ordinary = _mm_andnot_si128(_mm_cmpeq_epi8(v, comma),
-                                                  _mm_cmpeq_epi8(_mm_max_epu8(v, fourteen), v));
+        const __m128i ordinary =
+            _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, ctrlZ)),
+                             _mm_cmpeq_epi8(_mm_max_epu8(v, fourteen), v));
         return ~static_cast<unsigned>(_mm_movemask_epi8(ordinary)) & 0xFFFFu;
     };
     while (limit - n >= 32) {

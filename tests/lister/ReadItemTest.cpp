@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "console/TextFile.h"
 #include "lister/ConsoleByteSource.h"
 #include "lister/ListingReader.h"
 #include "lister/TextByteSource.h"
@@ -252,6 +253,35 @@ TEST(ReadItem, ItemsAcrossTheFilesBuffersReadAsFromOneText) {
     }
     EXPECT_TRUE(fromText.atEnd());
     EXPECT_GT(items, 5000);
+}
+
+// A Ctrl-Z ends the listing wherever it stands: inside a run of ordinary bytes, after a
+// comma or a line end, inside a quoted item, and at the edges of the file's pieces; what
+// follows it is never read.
+TEST(ReadItem, ACtrlZEndsTheListingFromTheFileAsFromText) {
+    std::string bytes;
+    unsigned seed = 9;
+    while (bytes.size() < 2 * console::TextFile::kBufferSize + 600) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = (seed >> 16) % 100;
+        bytes.push_back(pick < 6 ? ",\r\n\" :"[pick % 5] : static_cast<char>('A' + pick % 26));
+    }
+    const std::size_t piece = console::TextFile::kBufferSize;
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{37}, std::size_t{500},
+                                 piece - 1, piece, piece + 1, 2 * piece, bytes.size() - 1}) {
+        std::string listing = bytes;
+        listing[at] = '\x1a';
+        testing_support::TestConsole t;
+        t.dir.write("B/BIG.PRN", listing);
+        t.con.openInput(1, "B:BIG.PRN");
+        ConsoleByteSource fromFile(t.con, 1);
+        ListingReader reader(fromFile);
+        std::vector<std::string> items;
+        while (!reader.finished())
+            items.emplace_back(reader.nextItem());
+        EXPECT_EQ(items, itemsOf(listing)) << "Ctrl-Z at " << at;
+        EXPECT_TRUE(t.con.atEnd(1)) << at;
+    }
 }
 
 }  // namespace
