@@ -20,3 +20,15 @@ function(project_options target)
     target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
 endfunction()
+
+# The two programs are started for every file a script converts or lists: with
+# STATIC_RUNTIME the C++ runtime is linked into them, so that a start neither loads it nor
+# resolves its symbols (about a millisecond). Off by default, since a packaged program takes
+# the system's runtime and its updates. The sanitizers bring their own allocation
+# functions, which a linked-in runtime would stand in front of.
+function(program_options target)
+  project_options(${target})
+  if(STATIC_RUNTIME AND NOT SANITIZE AND NOT FUZZ AND NOT SANITIZE_THREADS)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()

@@ -42,14 +42,13 @@ void saveLayout(Session& session) {
     });
 }
 
-void convertRecord(Session& session, ProgressRows& progress) {
+void convertRecord(Session& session, RecordLines& lines, ProgressRows& progress) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
     st.recordCount += 1;
     atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, st.recordText); });
     st.quoteCount += replaceQuotes(st.recordText);
-    st.zeroFillCount +=
-        atStatement(statement::NumericField, [&] { return buildRecordLine(session); });
+    st.zeroFillCount += atStatement(statement::NumericField, [&] { return lines.build(); });
     con.moveCursor(3, 20);
     atStatement(statement::LineWriting,
                 [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
@@ -111,8 +110,9 @@ void convertRecords(Session& session) {
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails.
     ProgressRows progress(con);
+    RecordLines lines(session);
     while (!atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); }))
-        convertRecord(session, progress);
+        convertRecord(session, lines, progress);
 }
 
 ConverterStep conversion(Session& session) {

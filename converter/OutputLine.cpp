@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "console/screen/ShortCopy.h"
 #include "console/values/NumberText.h"
 #include "console/values/NumericValue.h"
 
@@ -103,13 +104,10 @@ __m128i paddedField(std::string_view text) {
 }
 #endif
 
-// The usual numeric field, at most 16 characters of blanks, digits and at most one point,
-// is told at once: it is zero exactly when it holds no digit from 1 to 9. Nothing when the
-// field is anything else.
-std::optional<bool> plainFieldIsZero(std::string_view text) {
 #if defined(__SSE2__)
-    if (text.size() > 16) return std::nullopt;
-    const __m128i v = paddedField(text);
+// Sixteen characters that are blanks, digits and at most one point are zero exactly when
+// they hold no digit from 1 to 9. Nothing when they hold anything else.
+std::optional<bool> plainDigitsAreZero(__m128i v) {
     // Digits 0..9 are the bytes whose distance from '0' is at most 9 (unsigned).
     const __m128i fromZero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
     const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
@@ -123,6 +121,16 @@ std::optional<bool> plainFieldIsZero(std::string_view text) {
     const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
     const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(zero));
     return (digits & ~zeros) == 0;
+}
+#endif
+
+// The usual numeric field, at most 16 characters of blanks, digits and at most one point,
+// is told at once: it is zero exactly when it holds no digit from 1 to 9. Nothing when the
+// field is anything else.
+std::optional<bool> plainFieldIsZero(std::string_view text) {
+#if defined(__SSE2__)
+    if (text.size() > 16) return std::nullopt;
+    return plainDigitsAreZero(paddedField(text));
 #else
     (void)text;
     return std::nullopt;
@@ -170,51 +178,120 @@ bool numericValueIsZero(std::string_view text) {
 
 namespace {
 
-// An empty field's view may have no bytes behind it at all, and memcpy is not to be given a
-// null pointer even for no bytes.
-char* put(char* out, std::string_view text) {
-    if (!text.empty()) std::memcpy(out, text.data(), text.size());
-    return out + text.size();
-}
+#if defined(__SSE2__)
+// Loaded at 16 - a and at 32 - (a + n), two windows whose and selects bytes a to a + n - 1
+// of sixteen (n at most 16).
+constexpr unsigned char kFieldMask[48] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+#endif
 
-// The record number's field: a blank, then its number text.
-char* putRecordNumber(char* out, std::int64_t recordNumber) {
-    *out++ = ' ';
-    return console::putNumberText(out, recordNumber);
+// numericValueIsZero of the `count` characters of a record from `from` on. Nearly every
+// numeric field is short and the record longer than sixteen characters: the sixteen record
+// characters around the field are looked at at once, those outside it taken as blanks.
+bool fieldIsZero(std::string_view record, std::size_t from, std::size_t count) {
+#if defined(__SSE2__)
+    if (count <= 16 && record.size() >= 16) {
+        const std::size_t at = from + 16 <= record.size() ? from : record.size() - 16;
+        const std::size_t a = from - at;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record.data() + at));
+        const __m128i inField = _mm_and_si128(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFieldMask + 16 - a)),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFieldMask + 32 - a - count)));
+        const __m128i field =
+            _mm_or_si128(_mm_and_si128(inField, v), _mm_andnot_si128(inField, _mm_set1_epi8(' ')));
+        if (const auto plain = plainDigitsAreZero(field)) return *plain;
+    }
+#endif
+    return numericValueIsZero(record.substr(from, count));
 }
 
 }  // namespace
 
 // The line is put together in place: its length is bounded by the columns the fields
 // cover, two or three characters more for each field, and the record number.
-int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
-                    std::int64_t recordNumber, std::string& line) {
+OutputLineBuilder::OutputLineBuilder(const FieldLayout& layout, bool numberLines)
+    : numberLines_(numberLines) {
     const auto covered =
         static_cast<std::size_t>(std::max(layout.fieldStart[layout.fieldCount] - 1, 0));
-    line.resize(covered + 3 * static_cast<std::size_t>(layout.fieldCount) + 32);
-    char* out = line.data();
-    int zeroFills = 0;
+    longest_ = covered + 3 * static_cast<std::size_t>(layout.fieldCount) + 32;
     for (int k = 1; k <= layout.fieldCount; ++k) {
         if (layout.isOmitted[k]) continue;
-        const std::string_view text = fieldPart(recordText, layout, k);
-        if (!layout.isNumeric[k]) {
+        const int start = layout.fieldStart[k - 1];
+        fields_[fieldCount_++] = {
+            static_cast<std::size_t>(start - 1),
+            static_cast<std::size_t>(std::max(layout.fieldStart[k] - start, 0)),
+            layout.isNumeric[k] != kFalse};
+    }
+}
+
+// Every record passes here: each field is cut from the record as offsets, as fieldPart cuts
+// it, and its characters are copied inline.
+int OutputLineBuilder::build(std::string_view recordText, std::int64_t recordNumber,
+                             std::string& line) {
+    line.resize(longest_);
+    char* out = line.data();
+    const std::size_t size = recordText.size();
+    int zeroFills = 0;
+    for (std::size_t i = 0, written = fieldCount_; i < written; ++i) {
+        const Field field = fields_[i];
+        const std::size_t count =
+            field.from < size ? std::min(field.columns, size - field.from) : 0;
+        const char* const text = count > 0 ? recordText.data() + field.from : recordText.data();
+        if (!field.numeric) {
             *out++ = '"';
-            out = put(out, text);
+            console::copyShort(out, text, count);
+            out += count;
             *out++ = '"';
-        } else if (!numericValueIsZero(text)) {
+        } else if (!fieldIsZero(recordText, count > 0 ? field.from : 0, count)) {
             // A number keeps its own characters, blanks and all, not its value.
             *out++ = ' ';
-            out = put(out, text);
+            console::copyShort(out, text, count);
+            out += count;
             *out++ = ' ';
         } else {
             // A zero (or no number at all) becomes a lone 0, so the columns stay in line.
-            out = put(out, " 0 ");
+            std::memcpy(out, " 0 ", 3);
+            out += 3;
             ++zeroFills;
         }
     }
-    if (numberLines) out = putRecordNumber(out, recordNumber);
+    if (numberLines_) out = putRecordNumber(out, recordNumber);
     line.resize(static_cast<std::size_t>(out - line.data()));
     return zeroFills;
+}
+
+// The number text of a positive record number is a blank and its digits. Numbers go up by
+// one from record to record: the digits of the last one are counted on in place.
+char* OutputLineBuilder::putRecordNumber(char* out, std::int64_t recordNumber) {
+    if (recordNumber != lastNumber_ + 1 || lastNumber_ < 0 || !countOn()) {
+        char* end = numberText_.data();
+        *end++ = ' ';
+        end = console::putNumberText(end, recordNumber);
+        numberLength_ = static_cast<std::size_t>(end - numberText_.data());
+    }
+    lastNumber_ = recordNumber;
+    console::copyShort(out, numberText_.data(), numberLength_);
+    return out + numberLength_;
+}
+
+// The next number in numberText_, in place: false when it needs one digit more.
+bool OutputLineBuilder::countOn() {
+    for (std::size_t at = numberLength_; at-- > 2;) {
+        char& digit = numberText_[at];
+        if (digit != '9') {
+            ++digit;
+            return true;
+        }
+        digit = '0';
+    }
+    return false;
+}
+
+int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
+                    std::int64_t recordNumber, std::string& line) {
+    return OutputLineBuilder(layout, numberLines).build(recordText, recordNumber, line);
 }
 
 OutputLine buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,

@@ -2,6 +2,7 @@
 // record replaced by apostrophes, and the output line built from its fields.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,5 +41,33 @@ OutputLine buildOutputLine(std::string_view recordText, const FieldLayout& layou
 // returns the count of zero-filled fields.
 int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
                     std::int64_t recordNumber, std::string& line);
+
+// buildOutputLine for one layout, worked out once for a whole conversion: which record
+// columns each written field takes and how it is written.
+class OutputLineBuilder {
+  public:
+    OutputLineBuilder(const FieldLayout& layout, bool numberLines);
+    // What buildOutputLine(recordText, layout, numberLines, recordNumber, line) does.
+    int build(std::string_view recordText, std::int64_t recordNumber, std::string& line);
+
+  private:
+    struct Field {
+        std::size_t from;     // its first record column, counted from 0
+        std::size_t columns;  // how many it covers, 0 or more
+        bool numeric;
+    };
+
+    char* putRecordNumber(char* out, std::int64_t recordNumber);
+    bool countOn();
+
+    std::array<Field, kMaxFields> fields_{};  // the fields written, omitted ones left out
+    std::size_t fieldCount_ = 0;
+    std::size_t longest_ = 0;  // a bound on the length of a line
+    bool numberLines_;
+    // The text of the record number written last: blanks, then its digits.
+    std::int64_t lastNumber_ = -1;
+    std::array<char, 24> numberText_{};
+    std::size_t numberLength_ = 0;
+};
 
 }  // namespace converter

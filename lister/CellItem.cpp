@@ -6,7 +6,7 @@ namespace lister {
 namespace {
 
 bool isColumnLetter(char c) {
-    return c >= 'A' && c <= 'Z';
+    return static_cast<unsigned char>(c - 'A') < 26;
 }
 
 // An item's address (the part before its first colon), cut after its leading letters.
@@ -20,15 +20,22 @@ struct Address {
 // Addresses are a few characters, so one pass over them finds the letters, the colon and
 // whether letters come again, once per cell.
 std::optional<Address> splitAddress(std::string_view item) {
-    std::size_t at = 0;
-    while (at < item.size() && isColumnLetter(item[at]))
+    const char* const begin = item.data();
+    const char* const end = begin + item.size();
+    const char* at = begin;
+    while (at != end && isColumnLetter(*at))
         ++at;
-    const std::size_t letters = at;
+    const char* const letters = at;
     bool restHasLetters = false;
-    for (; at < item.size() && item[at] != ':'; ++at)
-        restHasLetters = restHasLetters || isColumnLetter(item[at]);
-    if (at == item.size()) return std::nullopt;
-    return Address{item.substr(0, letters), item.substr(letters, at - letters), item.substr(at),
+    for (; at != end && *at != ':'; ++at)
+        restHasLetters |= isColumnLetter(*at);
+    if (at == end) return std::nullopt;
+    const auto length = [](const char* from, const char* to) {
+        return static_cast<std::size_t>(to - from);
+    };
+    return Address{{begin, length(begin, letters)},
+                   {letters, length(letters, at)},
+                   {at, length(at, end)},
                    restHasLetters};
 }
 

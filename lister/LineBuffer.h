@@ -1,12 +1,12 @@
-// Printed lines of fixed width behind the page indent, gathered to go to the printer a few
-// dozen kilobytes at a time: texts are put at a position and never change a line's length.
+// Printed lines of fixed width behind the page indent, put together in place among the
+// printer's gathered bytes: texts are put at a position and never change a line's length.
 #pragma once
 
 #include <algorithm>
-#include <cstring>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
+#include "console/printer/Printer.h"
 #include "console/screen/ScreenGeometry.h"
 #include "console/screen/ShortCopy.h"
 
@@ -16,15 +16,31 @@ inline constexpr int kPageIndent = console::kZoneWidth;  // one print zone of bl
 
 class LineBuffer {
   public:
-    explicit LineBuffer(int width)
-        : width_(width), lineLength_(kPageIndent + static_cast<std::size_t>(width) + 2) {
-        lines_.resize(std::max(kGathered, lineLength_));
-    }
+    LineBuffer(console::Printer& printer, int width)
+        : printer_(printer),
+          width_(width),
+          lineLength_(kPageIndent + static_cast<std::size_t>(width) + 2),
+          linesPerRoom_(std::max<std::size_t>(kRoomBytes / lineLength_, 1)) {}
+    ~LineBuffer() { finish(); }
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
 
-    // Starts a line of blanks after the ones gathered.
+    // Starts the next line: its indent, `width` blanks and its line end, in the printer.
+    // Lines are taken from the printer's room a few dozen at a time; they are filled with
+    // put() and finished with finish() before anything else goes to the printer.
     void start() {
-        line_ = lines_.data() + used_;
-        std::memset(line_, ' ', lineLength_ - 2);
+        if (linesLeft_ == 0) takeRoom();
+        line_ = next_;
+        next_ += lineLength_;
+        --linesLeft_;
+        line_[lineLength_ - 2] = '\r';
+        line_[lineLength_ - 1] = '\n';
+    }
+    // The room of the lines not started goes back: only the lines started are printed.
+    void finish() {
+        if (linesLeft_ == 0) return;
+        printer_.keepRoom(static_cast<std::size_t>(next_ - room_));
+        linesLeft_ = 0;
     }
     // Replaces the characters from position p (counted from 1) on with those of `text`,
     // stopping after `limit` characters or at the end of the line. Texts are mostly a cell's
@@ -36,30 +52,27 @@ class LineBuffer {
         if (count > room) count = room;
         console::copyShort(line_ + kPageIndent + p - 1, text.data(), count);
     }
-    // Ends the line with its line end; true when no further line fits with the ones
-    // gathered, so that they go to the printer now.
-    bool end() {
-        line_[lineLength_ - 2] = '\r';
-        line_[lineLength_ - 1] = '\n';
-        used_ += lineLength_;
-        return used_ + lineLength_ > lines_.size();
-    }
-    // The lines ended since the last take, each with its indent and line end; then none.
-    std::string_view take() {
-        const std::string_view lines(lines_.data(), used_);
-        used_ = 0;
-        return lines;
-    }
+    // For a caller that puts many texts: position p (1..width) of the line being filled is
+    // positions()[p], and width - p + 1 characters fit from there to the line's end.
+    char* positions() { return line_ + kPageIndent - 1; }
 
   private:
-    // Below the printer's room for one text more than its piece, so that its pieces never
-    // grow (a single line of a very wide page may be more, up to 32 KiB).
-    static constexpr std::size_t kGathered = 32 * 1024;
+    // Asking the printer for room once per line cost more than the line's blanks.
+    static constexpr std::size_t kRoomBytes = 16 * 1024;
 
+    void takeRoom() {
+        room_ = printer_.lineRoom(linesPerRoom_ * lineLength_);
+        next_ = room_;
+        linesLeft_ = linesPerRoom_;
+    }
+
+    console::Printer& printer_;
     int width_;
     std::size_t lineLength_;  // indent, width and line end
-    std::string lines_;
-    std::size_t used_ = 0;
+    std::size_t linesPerRoom_;
+    char* room_ = nullptr;  // the printer's room for lines
+    char* next_ = nullptr;  // where the next line starts in it
+    std::size_t linesLeft_ = 0;
     char* line_ = nullptr;  // the line being filled
 };
 

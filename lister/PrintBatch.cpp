@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "console/values/NumberText.h"
 #include "lister/ContinuedText.h"
@@ -43,40 +47,44 @@ class PagePrinter {
         : batch_(batch),
           settings_(settings),
           out_(target.printer),
-          line_(settings.pageWidth),
-          dashes_(static_cast<std::size_t>(std::max(settings.pageWidth, 0)), '-') {}
+          line_(target.printer, settings.pageWidth),
+          dashes_(static_cast<std::size_t>(std::max(settings.pageWidth, 0)), '-'),
+          fits_(static_cast<std::size_t>(std::max(columnsPerSlice(settings), 0)) + 1) {
+        for (std::size_t j = 1; j < fits_.size(); ++j) {
+            const auto p = static_cast<int>(j) * settings.cellWidth;
+            fits_[j] =
+                p <= settings.pageWidth ? static_cast<std::size_t>(settings.pageWidth - p + 1) : 0;
+        }
+    }
 
     void header(const std::string& date, int batchNumber, int slice, std::string_view name);
     void headings(int firstColumn, int columns, const ColumnNames& names);
     void rowLines(int rowSlot, int firstColumn, int columns);
     void endPage() {
-        printLines();
+        line_.finish();
         out_.endLine();
     }
 
   private:
     void rule();
-    // A line goes to the printer with the lines gathered before it, a few dozen kilobytes
-    // at a time, and at the latest before anything is printed otherwise.
-    void endLine() {
-        if (line_.end()) printLines();
-    }
-    void printLines() {
-        if (const std::string_view lines = line_.take(); !lines.empty()) out_.writeItem(lines);
-    }
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
+    std::size_t steadyLines(int rowSlot, int firstColumn, int columns) const;
+    void printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns);
 
     CellBatch& batch_;
     const ListerSettings& settings_;
     console::Printer& out_;
     LineBuffer line_;
     const std::string dashes_;  // a rule's, as wide as the page
+    // How many characters of a text fit on the line from the place of column j of a slice.
+    std::vector<std::size_t> fits_;
     // Where the rest of each cell's text starts in it, by column, for the row being printed.
     std::array<std::size_t, kLastColumn + 1> restFrom_{};
 };
 
 void PagePrinter::header(const std::string& date, int batchNumber, int slice,
                          std::string_view name) {
+    line_.finish();
     out_.writeItem(kFirstLine, console::After::EndLine);
 
     out_.writeItem(kDateLabel);
@@ -97,11 +105,9 @@ void PagePrinter::header(const std::string& date, int batchNumber, int slice,
     rule();
 }
 
-// Gathered with the lines that follow it.
 void PagePrinter::rule() {
     line_.start();
     line_.put(1, dashes_);
-    endLine();
 }
 
 void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& names) {
@@ -114,7 +120,6 @@ void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& name
         if (k <= kLastColumn) batch_.columnWidths[k] = 0;
     }
     line_.put(1, "Col[width]");
-    endLine();
     rule();
 }
 
@@ -125,34 +130,84 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
     line_.start();
     line_.put(4, "&");
     line_.put(5, batch_.rowLabels[rowSlot]);
-    const auto width = static_cast<std::size_t>(settings_.cellWidth);
     const int named = std::min(columns, kLastColumn - firstColumn + 1);
     std::size_t span = 1 + static_cast<std::size_t>(std::max(columns - named, 0));
-    auto& cells = batch_.cellGrid[rowSlot];
+    // Every line of every row passes here: what the loop needs is held in locals, which the
+    // bytes put into the line cannot change.
+    const auto width = static_cast<std::size_t>(settings_.cellWidth);
+    char* const positions = line_.positions();
+    const std::size_t* const fits = fits_.data();
+    std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
+    std::string* const texts = batch_.cellTexts.data();
+    std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
     bool continued = false;
     for (int j = named; j >= 1; --j) {
-        const int k = firstColumn + j - 1;
-        const int cell = cells[k];
+        const int cell = cells[j];
         if (cell == 0) {
             ++span;
             continue;
         }
-        std::string& text = batch_.cellTexts[cell];
-        std::size_t& restFrom = restFrom_[k];
-        const std::string_view remaining(text.data() + restFrom, text.size() - restFrom);
+        std::string& text = texts[cell];
+        const std::size_t from = restFrom[j];
+        const std::size_t left = text.size() - from;
         const std::size_t room = width * span;
-        line_.put(settings_.cellWidth * j, remaining, room);
-        if (remaining.size() <= room) {
-            cells[k] = 0;  // the cell is used up
+        std::size_t count = left < room ? left : room;
+        if (count > fits[j]) count = fits[j];
+        console::copyShort(positions + width * static_cast<std::size_t>(j), text.data() + from,
+                           count);
+        if (left <= room) {
+            cells[j] = 0;  // the cell is used up
         } else {
             // The part left over is marked as a continuation.
-            restFrom = continueText(text, restFrom, room);
+            restFrom[j] = continueText(text, from, room);
             continued = true;
         }
         span = 1;
     }
     if (!continued) line_.put(4, " ");
     return continued;
+}
+
+// How many lines of a row, from the next one, are steady: every column of the slice holds
+// a cell whose text goes on past the line, so that each text has exactly its own column and
+// none is used up. 0 when some column is empty or its room is cut by the end of the line.
+std::size_t PagePrinter::steadyLines(int rowSlot, int firstColumn, int columns) const {
+    if (columns < 1 || firstColumn + columns - 1 > kLastColumn) return 0;
+    const auto width = static_cast<std::size_t>(settings_.cellWidth);
+    if (fits_[static_cast<std::size_t>(columns)] < width) return 0;
+    const auto& cells = batch_.cellGrid[rowSlot];
+    std::size_t lines = std::numeric_limits<std::size_t>::max();
+    for (int k = firstColumn; k < firstColumn + columns; ++k) {
+        if (cells[k] == 0) return 0;
+        const std::size_t left = batch_.cellTexts[cells[k]].size() - restFrom_[k];
+        if (left <= width) return 0;
+        // Each line takes `width` characters and gives back the mark's three.
+        lines = std::min(lines, (left - width + width - kContinuedMarkLength - 1) /
+                                    (width - kContinuedMarkLength));
+    }
+    return lines;
+}
+
+// Steady lines need no look at spans or used-up cells: each cell's rest goes into its
+// column, and the rest after it is marked as a continuation.
+void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns) {
+    const auto width = static_cast<std::size_t>(settings_.cellWidth);
+    const std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
+    std::string* const texts = batch_.cellTexts.data();
+    std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
+    for (; lines > 0; --lines) {
+        line_.start();
+        line_.put(4, "&");
+        line_.put(5, batch_.rowLabels[rowSlot]);
+        char* const positions = line_.positions();
+        for (int j = 1; j <= columns; ++j) {
+            std::string& text = texts[cells[j]];
+            const std::size_t from = restFrom[j];
+            console::copyShort(positions + width * static_cast<std::size_t>(j), text.data() + from,
+                               width);
+            restFrom[j] = continueText(text, from, width);
+        }
+    }
 }
 
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
@@ -162,8 +217,9 @@ void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
         restFrom_[k] = 0;
     bool continued;
     do {
+        if (const std::size_t lines = steadyLines(rowSlot, firstColumn, columns))
+            printSteadyLines(lines, rowSlot, firstColumn, columns);
         continued = fillRowLine(rowSlot, firstColumn, columns);
-        endLine();
     } while (continued);
 }
 

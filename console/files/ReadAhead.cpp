@@ -66,7 +66,9 @@ void ReadAhead::next(Piece& piece) {
         const auto arrived = [this] { return !pieces_.empty() || done_; };
         std::unique_lock lock(mutex_);
         if (!arrived()) {
+            // The reader may be resting with pieces to fill: it is told before the wait.
             lock.unlock();
+            wanted_.notify_one();
             wait_.untilDone(
                 [&](std::chrono::milliseconds slice) {
                     std::unique_lock sliceLock(mutex_);
@@ -79,7 +81,12 @@ void ReadAhead::next(Piece& piece) {
             free_.push_back(std::move(piece));
             piece = std::move(pieces_.front());
             pieces_.pop_front();
-            wanted_.notify_one();
+            // While the reader is ahead it is woken for half the pieces at once, not for each
+            // one: every wake-up of a thread at rest costs the program a system call. Told once
+            // the lock is free, so that the reader, woken, does not wait for it.
+            const bool tell = free_.size() >= kPieces / 2 || pieces_.empty();
+            lock.unlock();
+            if (tell) wanted_.notify_one();
             return;
         }
     }
@@ -104,7 +111,9 @@ void ReadAhead::run() {
         lock.lock();
         done_ = piece.size == 0;
         pieces_.push_back(std::move(piece));
+        lock.unlock();
         ready_.notify_one();
+        lock.lock();
     }
 }
 

@@ -20,7 +20,7 @@ class ReadAhead {
     // The pieces in use: the caller's current one, the others read ahead or being read.
     // They go round in turn, so that a long file uses all of them, whatever the host's
     // pace: the memory a run takes does not depend on how long it is.
-    static constexpr int kPieces = 3;
+    static constexpr std::size_t kPieces = 12;
 
     // The bytes of a piece start at index 1: index 0 is left to the caller.
     struct Piece {
@@ -58,7 +58,7 @@ class ReadAhead {
     std::condition_variable ready_;   // the caller waits for a piece
     std::deque<Piece> pieces_;        // read, not yet taken
     std::deque<Piece> free_;          // taken and given back, to be read into again
-    int made_ = 1;                    // the pieces made so far, the caller's first one too
+    std::size_t made_ = 1;            // the pieces made so far, the caller's first one too
     bool done_ = false;               // the reader met the end or a failure, and stopped
     bool stopping_ = false;
     std::thread reader_;

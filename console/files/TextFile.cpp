@@ -19,6 +19,7 @@
 #include "console/values/ConsoleError.h"
 #include "console/files/HostError.h"
 #include "console/files/NewFiles.h"
+#include "console/files/QuietThread.h"
 #include "console/screen/ScreenGeometry.h"
 
 namespace console {
@@ -35,24 +36,40 @@ constexpr std::array<bool, 256> kLineStops = [] {
     return stops;
 }();
 
-// The length of the run of plain characters at the start of `bytes`, at most `limit`:
-// sixteen bytes are looked at at once, since lines are read by the million.
-std::size_t plainRun(const unsigned char* bytes, std::size_t limit) {
+// The length of the run of plain characters at the start of `bytes`, at most `limit`;
+// `available` bytes (at least `limit`) may be read. Lines are read by the million: thirty-
+// two bytes are looked at at once, first only for bytes below 27 (in text nearly always
+// just the line end), up to the limit whenever that many bytes may be read.
+std::size_t plainRun(const unsigned char* bytes, std::size_t available, std::size_t limit) {
     std::size_t length = 0;
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8(kCarriageReturn);
-    const __m128i lf = _mm_set1_epi8(kLineFeed);
-    const __m128i nul = _mm_setzero_si128();
-    const __m128i eof = _mm_set1_epi8(static_cast<char>(TextFile::kEndOfFile));
-    while (limit - length >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + length));
-        const __m128i stops =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
-                         _mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, eof)));
-        if (const int mask = _mm_movemask_epi8(stops))
-            return length + std::countr_zero(static_cast<unsigned>(mask));
-        length += 16;
+    const __m128i highestStop = _mm_set1_epi8(static_cast<char>(TextFile::kEndOfFile));
+    const auto load = [&](std::size_t at) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+    };
+    const auto low = [&](__m128i v) { return _mm_cmpeq_epi8(_mm_min_epu8(v, highestStop), v); };
+    // The bytes that stop a run among sixteen, as set bits.
+    const auto stopsIn = [&](__m128i v) {
+        const __m128i stops = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kCarriageReturn)),
+                         _mm_cmpeq_epi8(v, _mm_set1_epi8(kLineFeed))),
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), _mm_cmpeq_epi8(v, highestStop)));
+        return static_cast<unsigned>(_mm_movemask_epi8(stops));
+    };
+    const std::size_t lastPair = available >= 32 ? std::min(limit, available - 31) : 0;
+    while (length < lastPair) {
+        const __m128i first = load(length);
+        const __m128i second = load(length + 16);
+        if (_mm_movemask_epi8(_mm_or_si128(low(first), low(second))) != 0) {
+            const unsigned stops = stopsIn(first) | stopsIn(second) << 16;
+            if (stops != 0) {
+                const std::size_t run = length + static_cast<std::size_t>(std::countr_zero(stops));
+                return run < limit ? run : limit;
+            }
+        }
+        length += 32;
     }
+    if (length >= limit) return limit;
 #endif
     while (length < limit && !kLineStops[bytes[length]])
         ++length;
@@ -163,10 +180,33 @@ std::string TextFile::where(const char* doing) const {
     return std::string(doing) + " file " + std::to_string(number_);
 }
 
-// Devices and pipes have nothing to empty; only a regular file is truncated.
+// Devices and pipes have nothing to empty; only a regular file is truncated. Freeing the
+// blocks of a long file takes the host many milliseconds: a large file is emptied on a
+// thread of its own while the program goes on, and every write and the close wait for it.
 void TextFile::empty() {
-    if (regular_ && ::ftruncate(fd_, 0) != 0)
-        raiseHostError(errno, HostAction::OpenOutput, "opening " + name_);
+    if (!regular_) return;
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && info.st_size >= kEmptiedBehind) {
+        emptying_ =
+            startQuietThread([this] { emptyError_ = ::ftruncate(fd_, 0) == 0 ? 0 : errno; });
+        return;
+    }
+    if (::ftruncate(fd_, 0) != 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + name_);
+}
+
+// The errno of an emptying that failed, or 0, once the file is empty.
+int TextFile::waitEmptied() {
+    if (emptying_.joinable()) emptying_.join();
+    return std::exchange(emptyError_, 0);
+}
+
+// An emptying that failed is the failure to open the file, raised when it shows: nothing
+// more goes into the file.
+void TextFile::raiseIfNotEmptied() {
+    if (const int error = waitEmptied()) {
+        failure_ = hostErrorCode(error, HostAction::OpenOutput);
+        throw ConsoleError(failure_, "opening " + name_);
+    }
 }
 
 bool TextFile::refill() {
@@ -198,22 +238,48 @@ int TextFile::readCharSlow() {
     return buffer_[pos_++];
 }
 
+// Nearly every line is plain characters ended by CR LF (or a line feed in a Unix file),
+// all in the buffer: such a line is taken at once, as the rules below take it.
+bool TextFile::readPlainLine(std::string& line) {
+    const unsigned char* const run = buffer_ + pos_;
+    const std::size_t available = end_ - pos_;
+    const std::size_t length = plainRun(run, available, std::min(available, kMaxLine));
+    if (length == kMaxLine || length + 1 >= available) return false;
+    std::size_t ending = 0;
+    if (run[length] == kCarriageReturn && run[length + 1] == kLineFeed) {
+        ending = 2;
+    } else if (run[length] == kLineFeed && lineFeedEndsLine()) {
+        ending = 1;
+    } else {
+        return false;
+    }
+    // Records of one length follow each other: the resize then costs nothing.
+    line.resize(length);
+    std::memcpy(line.data(), run, length);
+    pos_ += length + ending;
+    return true;
+}
+
 // A carriage return ends the line and takes a line feed right after it along. In a DOS file
 // a line feed on its own is part of the line, and so is a carriage return right after such
 // a line feed (DOS programs kept "LF CR" inside a line); in a Unix file it ends the line.
 // NUL bytes are dropped, up to kMaxDroppedNuls in a line; the 255th character ends the
 // line and the rest comes with the next read.
 void TextFile::readLine(std::string& line) {
-    line.clear();
     lookBack_ = false;
-    if (atEnd()) throw ConsoleError(err::InputPastEnd, where("reading"));
+    if (atEnd()) {
+        line.clear();
+        throw ConsoleError(err::InputPastEnd, where("reading"));
+    }
+    if (readPlainLine(line)) return;
+    line.clear();
     bool afterLoneLineFeed = false;
     std::size_t droppedNuls = 0;
     while (line.size() < kMaxLine) {
         if (pos_ == end_ && !refill()) return;
         const unsigned char* run = buffer_ + pos_;
         const std::size_t limit = std::min(end_ - pos_, kMaxLine - line.size());
-        const std::size_t length = plainRun(run, limit);
+        const std::size_t length = plainRun(run, end_ - pos_, limit);
         if (length > 0) {
             line.append(reinterpret_cast<const char*>(run), length);
             pos_ += length;
@@ -251,6 +317,7 @@ void TextFile::failWrite(int error) {
 // no more, and every further write raises the same code again. A failure of the writer
 // shows at the hand-over after it.
 void TextFile::flush() {
+    raiseIfNotEmptied();
     if (const int error = writer_->write(pending_)) failWrite(error);
     pending_.reserve(kPieceSize);
 }
@@ -310,6 +377,11 @@ int TextFile::replaceTarget() {
 // The writer is done with the descriptor before it is closed.
 void TextFile::close() {
     if (fd_ < 0) return;
+    if (const int error = waitEmptied(); error != 0 && failure_ == 0) {
+        failure_ = hostErrorCode(error, HostAction::OpenOutput);
+        discard();
+        throw ConsoleError(failure_, "opening " + name_);
+    }
     const bool writing = mode_ == Mode::Output && failure_ == 0;
     int error = writing ? finishOutput() : 0;
     writer_.reset();
@@ -327,6 +399,7 @@ void TextFile::close() {
 }
 
 void TextFile::discard() {
+    waitEmptied();
     writer_.reset();
     reader_.reset();
     if (fd_ >= 0) ::close(fd_);

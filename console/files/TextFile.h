@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "console/files/HostWait.h"
 #include "console/files/LineEnds.h"
@@ -42,6 +43,8 @@ class TextFile {
     // A line that has dropped this many NUL bytes is no text: the device sends nothing but
     // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
     static constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
+    // An output file at least this long is emptied behind the program (empty()).
+    static constexpr off_t kEmptiedBehind = 8 << 20;
 
     // `number` and `name` only name the file in the reports of its failures. A FIFO with no
     // writer opens as an empty input.
@@ -95,18 +98,19 @@ class TextFile {
         if (lookBack_) --pos_;
         lookBack_ = false;
     }
-    // Every buffered byte up to the next Ctrl-Z, taken at once (refilling when none is
-    // left); empty at the end. The bytes stay valid until the next read of this file.
+    // Every buffered byte, Ctrl-Z bytes and all, taken at once (refilling when none is left);
+    // empty at the physical end. The bytes stay valid until the next read of this file. A
+    // reader that meets a Ctrl-Z among them gives back the bytes from it on with untake().
     std::string_view takeBuffered() {
         if (pos_ == end_ && !refill()) return {};
         const auto* start = buffer_ + pos_;
-        const auto* stop =
-            static_cast<const unsigned char*>(std::memchr(start, kEndOfFile, end_ - pos_));
-        const std::size_t count = stop ? static_cast<std::size_t>(stop - start) : end_ - pos_;
-        pos_ += count;
+        const std::size_t count = end_ - pos_;
+        pos_ = end_;
         lookBack_ = false;
         return {reinterpret_cast<const char*>(start), count};
     }
+    // The last `count` bytes taken by takeBuffered() are the file's next bytes again.
+    void untake(std::size_t count) { pos_ -= count; }
     // The next text line, into a text whose memory is reused; raises 62 at the end.
     void readLine(std::string& line);
     // Whether a line feed alone ends a line: true for a Unix text file (LineEnds.h). Asked
@@ -132,6 +136,9 @@ class TextFile {
     // Characters written since the last line end.
     std::size_t column() const { return column_; }
 
+    // Empties a regular output file before anything is written to it; one at least
+    // kEmptiedBehind long is emptied on a thread of its own, which the first write, the close
+    // and discard() wait for (a failure is then raised as the failure to open).
     void empty();
     // Closes the host file. An output file first gets its Ctrl-Z byte (unless its ending
     // is plain) and everything buffered, and is synced; a replacing file then takes its
@@ -144,6 +151,9 @@ class TextFile {
   private:
     TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait);
     bool refill();
+    bool readPlainLine(std::string& line);
+    int waitEmptied();
+    void raiseIfNotEmptied();
     int readCharSlow();
     void writeSlow(std::string_view text);
     void writeBlanks(std::size_t count);
@@ -179,6 +189,9 @@ class TextFile {
     std::filesystem::path target_;
     // The code of a write failure already raised: nothing more goes out.
     int failure_ = 0;
+    // A large file being emptied behind the program, and the errno if that failed.
+    std::thread emptying_;
+    int emptyError_ = 0;
 };
 
 }  // namespace console

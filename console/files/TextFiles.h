@@ -47,9 +47,11 @@ class TextFiles {
     void readLine(int number, std::string& line);  // the same, reusing the caller's text
     int readChar(int number) { return input(number).readChar(); }  // 0..255; 62 at the end
     void unreadChar(int number) { input(number).unreadChar(); }
-    // For readers that walk the bytes themselves: the buffered bytes up to the next Ctrl-Z,
-    // taken at once; empty at the end.
+    // For readers that walk the bytes themselves: the buffered bytes, Ctrl-Z bytes and all,
+    // taken at once; empty at the physical end (TextFile::takeBuffered). A reader that meets a
+    // Ctrl-Z gives the bytes from it on back with untake().
     std::string_view takeBuffered(int number) { return input(number).takeBuffered(); }
+    void untake(int number, std::size_t count) { input(number).untake(count); }
     // For the same readers: whether a line feed alone ends a line (a Unix text file).
     bool lineFeedEndsLine(int number) { return input(number).lineFeedEndsLine(); }
     void writeItem(int number, std::string_view text, After after);

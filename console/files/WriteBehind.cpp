@@ -71,14 +71,17 @@ int WriteBehind::write(std::string& piece) {
         return error_;
     }
     queue_.push_back(std::move(piece));
-    work_.notify_one();
     piece = std::string();
-    if (pieces_ < kPieces) {
-        ++pieces_;
-        return error_;
-    }
+    // The writer is told once the lock is free, so that, woken, it does not wait for it.
+    lock.unlock();
+    work_.notify_one();
+    lock.lock();
     const auto written = [this] { return !free_.empty(); };
     if (!written()) {
+        if (pieces_ < kPieces) {
+            ++pieces_;
+            return error_;
+        }
         lock.unlock();
         waitUntil(written);
         lock.lock();
@@ -110,11 +113,26 @@ void WriteBehind::run() {
         lock.unlock();
         const int error = failed ? 0 : writeOut(piece);
         piece.clear();
+        const std::size_t capacity = piece.capacity();
         lock.lock();
         if (error_ == 0) error_ = error;
         writing_ = false;
         free_.push_back(std::move(piece));
+        const bool another = error_ == 0 && pieces_ < kPieces;
+        if (another) ++pieces_;
+        lock.unlock();
         room_.notify_one();
+        if (another) {
+            // The pieces still to come are made, and their memory touched, here rather than
+            // by the program: first touching a megabyte costs the host almost a millisecond.
+            std::string fresh(capacity, '\0');
+            fresh.clear();
+            lock.lock();
+            free_.push_back(std::move(fresh));
+            lock.unlock();
+            room_.notify_one();
+        }
+        lock.lock();
     }
 }
 

@@ -20,7 +20,7 @@ class WriteBehind {
     // The pieces in use: one being filled, the others waiting or being written. They go
     // round in turn, so that a long output uses all of them, whatever the host's pace:
     // the memory a run takes does not depend on how long it is.
-    static constexpr int kPieces = 3;
+    static constexpr int kPieces = 4;
 
     // With `background` false every piece is written at once on the caller's thread (for
     // devices and pipes, whose writes may wait on someone: their descriptor does not block,

@@ -21,6 +21,44 @@ Printer::~Printer() {
 }
 
 void Printer::writeItem(std::string_view text, After after) {
+    printRoom();
+    putText(text);
+    if (after == After::Zone) zoneAdvance();
+    if (after == After::EndLine) putLineEnd();
+    passOnWhenFull();
+}
+
+char* Printer::lineRoom(std::size_t length) {
+    printRoom();
+    roomLength_ = length;
+    if (width_ != 0) {
+        room_.assign(length, ' ');
+        return room_.data();
+    }
+    // Passed on before it is handed out, so that the room stays where it is while it is
+    // written; the bytes are counted when the count is needed, as written items are.
+    passOnWhenFull();
+    pending_.append(length, ' ');
+    return pending_.data() + pending_.size() - length;
+}
+
+void Printer::keepRoom(std::size_t length) {
+    if (length >= roomLength_) return;
+    if (width_ != 0) {
+        room_.resize(length);
+    } else {
+        pending_.resize(pending_.size() - (roomLength_ - length));
+    }
+    roomLength_ = length;
+}
+
+void Printer::endLine() {
+    printRoom();
+    putLineEnd();
+    passOnWhenFull();
+}
+
+void Printer::putText(std::string_view text) {
     if (width_ == 0) {
         // With no line width nothing can end a line early: the text goes on whole, and the
         // count is brought up to date only when it is asked for.
@@ -29,19 +67,21 @@ void Printer::writeItem(std::string_view text, After after) {
         for (char byte : text)
             putByte(byte);
     }
-    if (after == After::Zone) zoneAdvance();
-    if (after == After::EndLine) putLineEnd();
-    passOnWhenFull();
 }
 
-void Printer::endLine() {
-    putLineEnd();
+// A room handed out under a line width has been written by now; its bytes meet the width
+// as an item's do.
+void Printer::printRoom() {
+    if (room_.empty()) return;
+    putText(room_);
+    room_.clear();
     passOnWhenFull();
 }
 
 // A column beyond 255 wraps round; one the line has passed is reached on the next line.
 // With a line width the column wraps at that width too, since no line can reach beyond it.
 void Printer::tabTo(int column) {
+    printRoom();
     if (column < 1) column = 1;
     if (column > kWidestTab) column = (column - 1) % kWidestTab + 1;
     if (width_ > 0 && column > width_) column = (column - 1) % width_ + 1;
@@ -59,10 +99,12 @@ void Printer::tabTo(int column) {
 }
 
 void Printer::setWidthUnlimited() {
+    printRoom();
     width_ = 0;
 }
 
 void Printer::flush() {
+    printRoom();
     passOn();
     sink_.flush();
 }

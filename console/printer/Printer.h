@@ -21,16 +21,29 @@ class Printer {
 
     // Text may hold control bytes (below 32): they are passed on and take no column.
     void writeItem(std::string_view text, After after = After::Stay);
+    // For a caller that puts its lines together in place: `length` blanks, printed as if
+    // written by writeItem, handed back to be written over until the next call on the
+    // printer. Without a line width they stand among the gathered bytes themselves, so that
+    // a line is never copied; with one they are printed as an item at the next call.
+    char* lineRoom(std::size_t length);
+    // The room handed out last keeps only its first `length` bytes: the rest is not printed.
+    // Called before any other call on the printer.
+    void keepRoom(std::size_t length);
     void endLine();
     void tabTo(int column);
     void setWidthUnlimited();
-    int column() const { return count() + 1; }
+    int column() {
+        printRoom();
+        return count() + 1;
+    }
     // Passes every gathered byte on to the sink.
     void flush();
 
   private:
     // The printing characters since the last carriage return.
     int count() const;
+    void putText(std::string_view text);
+    void printRoom();
     void putByte(char byte);
     void putLineEnd();
     void zoneAdvance();
@@ -47,7 +60,9 @@ class Printer {
     // the count is needed.
     mutable int count_ = 0;
     mutable std::size_t counted_ = 0;
-    int width_ = 80;  // 0 = unlimited
+    int width_ = 80;              // 0 = unlimited
+    std::string room_;            // a line room handed out while there is a width, not printed yet
+    std::size_t roomLength_ = 0;  // of the room handed out last
 };
 
 }  // namespace console

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,29 @@ TEST(LineReading, LongUnixInputMatchesTheByteByByteRules) {
     bytes += "\x1atrailing\r\n";
     TestConsole t;
     EXPECT_EQ(readAllLines(t, bytes), referenceLines(bytes, true));
+}
+
+// Lines of every length up to past 255, as records are, ended every way and running across
+// the pieces of a file several pieces long, in a DOS and in a Unix file.
+TEST(LineReading, LinesOfEveryLengthAcrossPiecesMatchTheByteByByteRules) {
+    for (const bool unixLines : {false, true}) {
+        std::mt19937 random(unixLines ? 17 : 19);
+        std::string bytes;
+        while (bytes.size() < 3 * TextFile::kBufferSize) {
+            std::string line(random() % 300, ' ');
+            for (char& ch : line)
+                ch = static_cast<char>(' ' + random() % 95);
+            bytes += line;
+            const unsigned ending = random() % 20;
+            bytes += unixLines     ? (ending == 0 ? std::string(1, '\0') : "\n")
+                     : ending == 0 ? "\n"
+                     : ending == 1 ? "\r"
+                     : ending == 2 ? std::string(1, '\0')
+                                   : "\r\n";
+        }
+        TestConsole t;
+        EXPECT_EQ(readAllLines(t, bytes), referenceLines(bytes, unixLines)) << unixLines;
+    }
 }
 
 // Only the first 64 KiB count: a carriage return past them leaves a Unix file a Unix file

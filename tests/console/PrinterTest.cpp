@@ -2,6 +2,8 @@
 // bytes into large pieces for its sink.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "console/printer/Printer.h"
 #include "tests/support/TestConsole.h"
 
@@ -17,13 +19,16 @@ std::string blanks(int n) {
 
 // A sink that gathers like a file does and remembers the size of every piece.
 struct PieceSink : console::ByteSink {
+    explicit PieceSink(std::size_t gathered = 64 * 1024) : gathered(gathered) {}
     std::vector<std::size_t> pieces;
     std::string bytes;
+    std::size_t gathered;
     void write(std::string_view piece) override {
         pieces.push_back(piece.size());
         bytes.append(piece);
     }
     void flush() override {}
+    std::size_t bufferSize() const override { return gathered; }
 };
 
 }  // namespace
@@ -138,6 +143,77 @@ TEST(Printer, GathersBytesIntoLargePieces) {
         printer.writeItem("last");
     }  // the printer passes on what it still holds when it goes
     EXPECT_EQ(sink.bytes.substr(sink.bytes.size() - 4), "last");
+}
+
+// Lines put together in place (and rooms kept in part) print exactly what writing the same
+// bytes as items prints, among items, tabs and line ends, with and without a line width,
+// however the sink gathers.
+TEST(Printer, ALineBuiltInPlacePrintsAsTheSameItem) {
+    std::mt19937 random(27);
+    const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    const auto someText = [&](int most) {
+        std::string text(static_cast<std::size_t>(upTo(most)), ' ');
+        for (char& ch : text)
+            ch = upTo(9) == 0 ? static_cast<char>(upTo(31)) : static_cast<char>('!' + upTo(93));
+        return text;
+    };
+    for (int round = 0; round < 200; ++round) {
+        PieceSink inPlace(static_cast<std::size_t>(upTo(3) == 0 ? 0 : upTo(4000)));
+        PieceSink asItems(inPlace.gathered);
+        Printer printer(inPlace);
+        Printer reference(asItems);
+        if (round % 2 == 0) {
+            printer.setWidthUnlimited();
+            reference.setWidthUnlimited();
+        }
+        for (int step = 0; step < 300; ++step) {
+            switch (upTo(4)) {
+                case 0: {
+                    const std::string text = someText(40);
+                    printer.writeItem(text, After::Zone);
+                    reference.writeItem(text, After::Zone);
+                    break;
+                }
+                case 1: {
+                    const int column = upTo(300) - 20;
+                    printer.tabTo(column);
+                    reference.tabTo(column);
+                    break;
+                }
+                case 2:
+                    printer.endLine();
+                    reference.endLine();
+                    break;
+                default: {
+                    // Written over in parts, some left blank, as a page line is.
+                    std::string line(static_cast<std::size_t>(upTo(200)), ' ');
+                    char* room = printer.lineRoom(line.size());
+                    for (int part = upTo(5); part > 0 && !line.empty(); --part) {
+                        const std::string text = someText(30);
+                        const auto at =
+                            static_cast<std::size_t>(upTo(static_cast<int>(line.size()) - 1));
+                        const std::size_t count = std::min(text.size(), line.size() - at);
+                        line.replace(at, count, text, 0, count);
+                        std::copy_n(text.begin(), count, room + at);
+                    }
+                    // A room may keep only its start: the rest is never printed.
+                    if (upTo(2) == 0) {
+                        line.resize(static_cast<std::size_t>(upTo(static_cast<int>(line.size()))));
+                        printer.keepRoom(line.size());
+                    }
+                    reference.writeItem(line);
+                    break;
+                }
+            }
+            // Now and then only, so that most rooms are printed by the call that follows.
+            if (upTo(4) == 0) {
+                ASSERT_EQ(printer.column(), reference.column()) << round << ", step " << step;
+            }
+        }
+        printer.flush();
+        reference.flush();
+        ASSERT_EQ(inPlace.bytes, asItems.bytes) << "round " << round;
+    }
 }
 
 TEST(Printer, AFailingSinkRaisesItsCodeOnceAndLosesNoLaterBytes) {

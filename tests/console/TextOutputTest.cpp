@@ -97,6 +97,41 @@ TEST(TextOutput, AnExistingFileIsEmptied) {
     EXPECT_EQ(t.dir.read("B/OLD.PRN"), "NEW\r\n\x1A");
 }
 
+// A long file is emptied behind the program: whatever follows the opening, nothing of the
+// old contents is left, and nothing new is lost.
+TEST(TextOutput, ALongExistingFileIsEmptiedBeforeAnythingIsWritten) {
+    const std::string old(TextFile::kEmptiedBehind + 4096, 'o');
+    const std::string line(200, 'n');
+    struct Case {
+        const char* what;
+        int lines;         // written after the opening
+        bool discarded;    // dropped instead of closed
+        std::string left;  // in the file afterwards
+    };
+    std::string many;
+    for (int i = 0; i < 20000; ++i)
+        many += line + "\r\n";
+    const Case cases[] = {
+        {"closed at once", 0, false, "\x1A"},
+        {"one line", 1, false, line + "\r\n\x1A"},
+        {"pieces written behind the program", 20000, false, many + "\x1A"},
+        {"dropped", 0, true, ""},
+    };
+    for (const auto& c : cases) {
+        TestConsole t;
+        t.dir.write("B/OLD.PRN", old);
+        t.con.openOutput(2, "B:OLD.PRN");
+        for (int i = 0; i < c.lines; ++i)
+            t.con.writeItem(2, line, After::EndLine);
+        if (c.discarded) {
+            t.con.files().discardAll();
+        } else {
+            t.con.closeAll();
+        }
+        EXPECT_TRUE(t.dir.read("B/OLD.PRN") == c.left) << c.what;
+    }
+}
+
 TEST(TextOutput, CloseAllEndsEveryOutputFileOnceAndInputFilesStayAsTheyWere) {
     TestConsole t;
     t.dir.write("A/IN.TXT", "IN\r\n");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,89 @@ TEST(OutputLine, TellingAZeroValueAgreesWithTheNumericValue) {
         } catch (const console::ConsoleError& error) {
             EXPECT_TRUE(expectedOverflow) << "[" << text << "]";
             EXPECT_EQ(error.code(), console::err::Overflow);
+        }
+    }
+}
+
+namespace {
+
+// The output line by the plain rules: each field's characters as far as the record reaches,
+// a text field between quotes, a numeric one between blanks or as a lone 0 when its numeric
+// value is zero, omitted fields left out, then two blanks and the record number.
+std::string referenceLine(const std::string& record, const FieldLayout& layout, bool numbered,
+                          std::int64_t number, int& zeros) {
+    std::string line;
+    for (int k = 1; k <= layout.fieldCount; ++k) {
+        if (layout.isOmitted[k]) continue;
+        std::string text;
+        for (int column = layout.fieldStart[k - 1]; column < layout.fieldStart[k]; ++column)
+            if (column <= static_cast<int>(record.size())) text.push_back(record[column - 1]);
+        if (!layout.isNumeric[k]) {
+            line += "\"" + text + "\"";
+        } else if (console::numericValue(text) == 0) {
+            line += " 0 ";
+            ++zeros;
+        } else {
+            line += " " + text + " ";
+        }
+    }
+    if (numbered) line += " " + std::string(number >= 0 ? " " : "") + std::to_string(number);
+    return line;
+}
+
+}  // namespace
+
+// Long random records cut by random layouts, numbers of every form among letters, quotes and
+// control bytes, fields short and long, inside and beyond the record, and record numbers
+// counting on across every number of digits: the lines built for a whole conversion are
+// those of the plain rules, and a number beyond the range fails in both.
+TEST(OutputLine, LinesReadAsThePlainRulesMakeThem) {
+    std::mt19937 random(62);
+    const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    const std::string pieces = "0000000123456789   ..+-E&HO,'\"xA\t\x01";
+    std::string line;
+    for (int round = 0; round < 2000; ++round) {
+        FieldLayout layout;
+        layout.fieldCount = 1 + upTo(round % 5 == 0 ? 25 : 6);
+        const int width = 1 + upTo(round % 3 == 0 ? 254 : 60);
+        layout.fieldStart[0] = 1;
+        for (int k = 1; k < layout.fieldCount; ++k)
+            layout.fieldStart[k] = std::min(width, layout.fieldStart[k - 1] + upTo(20));
+        layout.fieldStart[layout.fieldCount] = width + 1;
+        for (int k = 1; k <= layout.fieldCount; ++k) {
+            const int type = upTo(5);
+            layout.isNumeric[k] = flagOf(type >= 2);
+            layout.isOmitted[k] = flagOf(type == 5);
+        }
+        const bool numbered = upTo(1) == 0;
+        OutputLineBuilder builder(layout, numbered);
+        // Just below 1, 10, 100, ... as often as anywhere else, and now and then a jump.
+        std::int64_t number = upTo(3) == 0 ? -upTo(50) : upTo(2) == 0 ? upTo(20000000) : 1;
+        for (int i = 0; i < upTo(3); ++i)
+            number = number * 10 + 9;
+        for (int record = 0; record < 10; ++record, ++number) {
+            if (upTo(9) == 0) number += upTo(1000);
+            std::string text(static_cast<std::size_t>(upTo(width + 20)), ' ');
+            for (char& ch : text)
+                ch = pieces[random() % pieces.size()];
+            int expectedZeros = 0;
+            std::string expected;
+            bool overflow = false;
+            try {
+                expected = referenceLine(text, layout, numbered, number, expectedZeros);
+            } catch (const console::ConsoleError&) {
+                overflow = true;
+            }
+            try {
+                const int zeros = builder.build(text, number, line);
+                ASSERT_FALSE(overflow) << "round " << round << ": [" << text << "]";
+                ASSERT_EQ(line, expected) << "round " << round << ": [" << text << "]";
+                ASSERT_EQ(zeros, expectedZeros) << "round " << round;
+                ASSERT_EQ(buildOutputLine(text, layout, numbered, number).line, expected);
+            } catch (const console::ConsoleError& error) {
+                ASSERT_TRUE(overflow) << "round " << round << ": [" << text << "]";
+                ASSERT_EQ(error.code(), console::err::Overflow);
+            }
         }
     }
 }

@@ -2,8 +2,11 @@
 // cell set aside at a break.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "lister/CellBatch.h"
 
@@ -28,6 +31,28 @@ TEST(CellBatch, RowsAreSlotsInTheOrderTheirLabelsFirstAppear) {
     EXPECT_EQ(batch.cellCount, 4);
     EXPECT_EQ(batch.cellAt(1, 3), 3);
     EXPECT_EQ(batch.cellTexts[3], ": z");
+}
+
+// Labels of every length up to past eight, of few characters so that many differ only in
+// one place: each gets the slot of its first appearance, as a plain search of the labels
+// finds it.
+TEST(CellBatch, EveryLabelFindsTheSlotOfItsFirstAppearance) {
+    std::mt19937 random(8);
+    for (int round = 0; round < 2000; ++round) {
+        CellBatch batch;
+        std::vector<std::string> labels;
+        for (int cell = 0; cell < 200 && batch.rowCount < kRowSlots; ++cell) {
+            std::string label(random() % 12, '0');
+            for (char& ch : label)
+                ch = "01$"[random() % 3];
+            if (random() % 3 == 0 && !labels.empty()) label = labels[random() % labels.size()];
+            const auto known = std::find(labels.begin(), labels.end(), label);
+            const int expected = static_cast<int>(known - labels.begin()) + 1;
+            if (known == labels.end()) labels.push_back(label);
+            ASSERT_EQ(store(batch, "A" + label + ":x").rowSlot, expected)
+                << "round " << round << ", label [" << label << "]";
+        }
+    }
 }
 
 TEST(CellBatch, LettersThatNameNoColumnGoToIndexZero) {

@@ -287,6 +287,48 @@ TEST(PrintBatch, RowLinesReadAsThePlainRulesMakeThem) {
     }
 }
 
+// Rows with a long text in every column, as label sheets have them, now and then one cell
+// short or missing: the lines read as the plain rules make them.
+TEST(PrintBatch, DenseRowsOfLongTextsReadAsThePlainRulesMakeThem) {
+    std::mt19937 random(44);
+    const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    static const ColumnNames names = buildColumnNames();
+    for (int round = 0; round < 300; ++round) {
+        const int cellWidth = 5 + upTo(20);
+        ListerSettings settings{cellWidth, cellWidth * (2 + upTo(9)) + upTo(cellWidth), 40};
+        CellBatch batch;
+        const int columns = 1 + upTo(round % 4 == 0 ? 103 : 20);
+        for (int row = 1; row <= 1 + upTo(5); ++row) {
+            for (int k = 1; k <= columns; ++k) {
+                if (upTo(30) == 0) continue;
+                std::string text(static_cast<std::size_t>(upTo(9) == 0 ? upTo(40) : 200 + upTo(53)),
+                                 ' ');
+                for (char& ch : text)
+                    ch = static_cast<char>('!' + random() % 94);
+                batch.storeCell(*parseCellItem(names[k] + std::to_string(row) + ":" + text));
+            }
+        }
+        const std::vector<std::string> expected = referenceRowLines(batch, settings);
+        PrintedPages out(settings);
+        out.print(batch);
+        std::vector<std::string> printed;
+        const std::string rule = std::string(kIndent, ' ') + std::string(settings.pageWidth, '-');
+        int rules = 0;
+        bool rowLine = false;
+        for (const std::string& line : out.lines()) {
+            if (line == rule) {
+                rowLine = ++rules % 2 == 0;
+            } else if (line.empty()) {
+                rowLine = false;
+            } else if (rowLine) {
+                printed.push_back(line.substr(kIndent));
+            }
+        }
+        ASSERT_EQ(printed, expected) << "round " << round << ", widths " << settings.cellWidth
+                                     << " and " << settings.pageWidth;
+    }
+}
+
 TEST(PrintBatch, TheWidestColumnOfTheRunGivesTheSlices) {
     struct SliceCase {
         int widestColumn;

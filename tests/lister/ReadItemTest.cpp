@@ -1,9 +1,14 @@
 // The item reader as a table of listing bytes and the items they give.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/files/TextFile.h"
 #include "lister/ConsoleByteSource.h"
 #include "lister/ListingReader.h"
 #include "lister/TextByteSource.h"
@@ -200,6 +205,29 @@ TEST(ReadItem, RunsOfOrdinaryBytesGiveTheItemsOfTakingThemOneByOne) {
     EXPECT_GT(items, 100);
 }
 
+// The run scan against the plain rule, byte by byte: runs of every length, stops of every
+// kind, limits inside and beyond the text, and texts that end anywhere.
+TEST(ReadItem, OrdinaryRunsAreThoseOfThePlainRule) {
+    std::mt19937 random(41);
+    for (int round = 0; round < 20000; ++round) {
+        // Long runs now and then, so that every path of the scan meets its end.
+        const unsigned stopOneIn = round % 4 == 0 ? 400 : 1 + random() % 40;
+        std::vector<char> text(random() % 300);
+        for (char& ch : text) {
+            const unsigned pick = random() % stopOneIn;
+            ch = pick == 0 ? ",\r\n\0\t\x0d\x01"[random() % 7]
+                           : static_cast<char>(14 + random() % 242);
+        }
+        const std::size_t max = random() % 3 == 0 ? text.size() + 20 : random() % 300;
+        std::size_t plain = 0;
+        while (plain < std::min(text.size(), max) &&
+               isOrdinaryItemByte(static_cast<unsigned char>(text[plain])))
+            ++plain;
+        ASSERT_EQ(ordinaryRun(text.data(), text.size(), max), plain)
+            << "round " << round << ", size " << text.size() << ", max " << max;
+    }
+}
+
 // Through the console the bytes come a buffer at a time: items that straddle two buffers,
 // and items handed out as views of a buffer, read as from one text.
 TEST(ReadItem, ItemsAcrossTheFilesBuffersReadAsFromOneText) {
@@ -225,6 +253,35 @@ TEST(ReadItem, ItemsAcrossTheFilesBuffersReadAsFromOneText) {
     }
     EXPECT_TRUE(fromText.atEnd());
     EXPECT_GT(items, 5000);
+}
+
+// A Ctrl-Z ends the listing wherever it stands: inside a run of ordinary bytes, after a
+// comma or a line end, inside a quoted item, and at the edges of the file's pieces; what
+// follows it is never read.
+TEST(ReadItem, ACtrlZEndsTheListingFromTheFileAsFromText) {
+    std::string bytes;
+    unsigned seed = 9;
+    while (bytes.size() < 2 * console::TextFile::kBufferSize + 600) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned pick = (seed >> 16) % 100;
+        bytes.push_back(pick < 6 ? ",\r\n\" :"[pick % 5] : static_cast<char>('A' + pick % 26));
+    }
+    const std::size_t piece = console::TextFile::kBufferSize;
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{37}, std::size_t{500},
+                                 piece - 1, piece, piece + 1, 2 * piece, bytes.size() - 1}) {
+        std::string listing = bytes;
+        listing[at] = '\x1a';
+        testing_support::TestConsole t;
+        t.dir.write("B/BIG.PRN", listing);
+        t.con.openInput(1, "B:BIG.PRN");
+        ConsoleByteSource fromFile(t.con, 1);
+        ListingReader reader(fromFile);
+        std::vector<std::string> items;
+        while (!reader.finished())
+            items.emplace_back(reader.nextItem());
+        EXPECT_EQ(items, itemsOf(listing)) << "Ctrl-Z at " << at;
+        EXPECT_TRUE(t.con.atEnd(1)) << at;
+    }
 }
 
 }  // namespace
