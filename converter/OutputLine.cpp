@@ -5,10 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <optional>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "console/screen/ByteScan.h"
 #include "console/screen/ShortCopy.h"
 #include "console/values/NumberText.h"
 #include "console/values/NumericValue.h"
@@ -26,51 +24,17 @@ std::string_view fieldPart(std::string_view record, const FieldLayout& layout, i
     return textPart(record, start, layout.fieldStart[k] - start);
 }
 
-#if defined(__SSE2__)
-namespace {
-// The set bits of a 16-bit mask, counted in place: the processor's own count is not part of
-// the baseline instruction set, and the library's stands behind a call.
-int bitsOf16(unsigned mask) {
-    mask = mask - ((mask >> 1) & 0x5555u);
-    mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
-    mask = (mask + (mask >> 4)) & 0x0F0Fu;
-    return static_cast<int>((mask + (mask >> 8)) & 0x1Fu);
-}
-}  // namespace
-#endif
-
 // Every record passes here: sixteen characters are looked at, and their quotes replaced,
 // at once.
 int replaceQuotes(std::string& text) {
-    int replaced = 0;
-    char* at = text.data();
-    char* const end = at + text.size();
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i apostrophe = _mm_set1_epi8('\'');
-    for (; end - at >= 16; at += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const __m128i quotes = _mm_cmpeq_epi8(v, quote);
-        const auto found = static_cast<unsigned>(_mm_movemask_epi8(quotes));
-        if (found == 0) continue;
-        replaced += bitsOf16(found);
-        const __m128i replacedBytes =
-            _mm_or_si128(_mm_andnot_si128(quotes, v), _mm_and_si128(quotes, apostrophe));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(at), replacedBytes);
-    }
-#endif
-    for (; at < end; ++at) {
-        if (*at == '"') {
-            *at = '\'';
-            ++replaced;
-        }
-    }
-    return replaced;
+    return console::replaceByte(reinterpret_cast<unsigned char*>(text.data()), text.size(), '"',
+                                '\'');
 }
 
 namespace {
 
-#if defined(__SSE2__)
+using console::Lanes;
+
 constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
 
 // The first `count` (0 to 8) bytes at `bytes` at the low end of a word, blanks above them.
@@ -96,45 +60,30 @@ std::uint64_t wordOf(const char* bytes, std::size_t count) {
 // A field of at most 16 characters, blanks after it, as a vector. It is put together in
 // registers: a vector read back from bytes stored just before in smaller pieces would wait
 // for those stores, once per field.
-__m128i paddedField(std::string_view text) {
+Lanes paddedField(std::string_view text) {
     const std::size_t n = text.size();
     const std::uint64_t low = n >= 8 ? wordOf(text.data(), 8) : wordOf(text.data(), n);
     const std::uint64_t high = n > 8 ? wordOf(text.data() + 8, n - 8) : kBlanks;
-    return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+    return Lanes::fromWords(low, high);
 }
-#endif
 
-#if defined(__SSE2__)
 // Sixteen characters that are blanks, digits and at most one point are zero exactly when
 // they hold no digit from 1 to 9. Nothing when they hold anything else.
-std::optional<bool> plainDigitsAreZero(__m128i v) {
-    // Digits 0..9 are the bytes whose distance from '0' is at most 9 (unsigned).
-    const __m128i fromZero = _mm_sub_epi8(v, _mm_set1_epi8('0'));
-    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
-    const __m128i blank = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-    const __m128i point = _mm_cmpeq_epi8(v, _mm_set1_epi8('.'));
-    const __m128i zero = _mm_cmpeq_epi8(v, _mm_set1_epi8('0'));
-    const unsigned known =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(digit, blank), point)));
-    const unsigned points = static_cast<unsigned>(_mm_movemask_epi8(point));
+std::optional<bool> plainDigitsAreZero(Lanes v) {
+    const Lanes digit = v.within('0', '9');
+    const Lanes point = v.equal('.');
+    const unsigned known = (digit | v.equal(' ') | point).bits();
+    const unsigned points = point.bits();
     if (known != 0xFFFFu || (points & (points - 1)) != 0) return std::nullopt;
-    const unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(digit));
-    const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(zero));
-    return (digits & ~zeros) == 0;
+    return (digit.bits() & ~v.equal('0').bits()) == 0;
 }
-#endif
 
 // The usual numeric field, at most 16 characters of blanks, digits and at most one point,
 // is told at once: it is zero exactly when it holds no digit from 1 to 9. Nothing when the
 // field is anything else.
 std::optional<bool> plainFieldIsZero(std::string_view text) {
-#if defined(__SSE2__)
     if (text.size() > 16) return std::nullopt;
     return plainDigitsAreZero(paddedField(text));
-#else
-    (void)text;
-    return std::nullopt;
-#endif
 }
 
 }  // namespace
@@ -178,32 +127,26 @@ bool numericValueIsZero(std::string_view text) {
 
 namespace {
 
-#if defined(__SSE2__)
 // Loaded at 16 - a and at 32 - (a + n), two windows whose and selects bytes a to a + n - 1
 // of sixteen (n at most 16).
 constexpr unsigned char kFieldMask[48] = {
     0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
     0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
-#endif
 
 // numericValueIsZero of the `count` characters of a record from `from` on. Nearly every
 // numeric field is short and the record longer than sixteen characters: the sixteen record
 // characters around the field are looked at at once, those outside it taken as blanks.
 bool fieldIsZero(std::string_view record, std::size_t from, std::size_t count) {
-#if defined(__SSE2__)
     if (count <= 16 && record.size() >= 16) {
         const std::size_t at = from + 16 <= record.size() ? from : record.size() - 16;
         const std::size_t a = from - at;
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record.data() + at));
-        const __m128i inField = _mm_and_si128(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFieldMask + 16 - a)),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(kFieldMask + 32 - a - count)));
-        const __m128i field =
-            _mm_or_si128(_mm_and_si128(inField, v), _mm_andnot_si128(inField, _mm_set1_epi8(' ')));
+        const Lanes v = Lanes::load(record.data() + at);
+        const Lanes inField =
+            Lanes::load(kFieldMask + 16 - a) & Lanes::load(kFieldMask + 32 - a - count);
+        const Lanes field = (inField & v) | andNot(inField, Lanes::splat(' '));
         if (const auto plain = plainDigitsAreZero(field)) return *plain;
     }
-#endif
     return numericValueIsZero(record.substr(from, count));
 }
 

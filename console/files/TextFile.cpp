@@ -2,10 +2,6 @@
 // with every host failure raised, and the close that ends an output file with Ctrl-Z.
 #include "console/files/TextFile.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,11 +12,12 @@
 #include <cerrno>
 #include <utility>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/HostError.h"
 #include "console/files/NewFiles.h"
 #include "console/files/QuietThread.h"
+#include "console/screen/ByteScan.h"
 #include "console/screen/ScreenGeometry.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 
@@ -30,50 +27,13 @@ constexpr unsigned char kCarriageReturn = 0x0D;
 constexpr unsigned char kLineFeed = 0x0A;
 
 // The bytes that stop a run of plain characters in a line.
-constexpr std::array<bool, 256> kLineStops = [] {
-    std::array<bool, 256> stops{};
-    stops[0] = stops[kCarriageReturn] = stops[kLineFeed] = stops[TextFile::kEndOfFile] = true;
-    return stops;
-}();
+constexpr StopBytes kLineStops =
+    StopBytes::of({0, kCarriageReturn, kLineFeed, TextFile::kEndOfFile});
 
 // The length of the run of plain characters at the start of `bytes`, at most `limit`;
-// `available` bytes (at least `limit`) may be read. Lines are read by the million: thirty-
-// two bytes are looked at at once, first only for bytes below 27 (in text nearly always
-// just the line end), up to the limit whenever that many bytes may be read.
+// `available` bytes (at least `limit`) may be read. Lines are read by the million.
 std::size_t plainRun(const unsigned char* bytes, std::size_t available, std::size_t limit) {
-    std::size_t length = 0;
-#if defined(__SSE2__)
-    const __m128i highestStop = _mm_set1_epi8(static_cast<char>(TextFile::kEndOfFile));
-    const auto load = [&](std::size_t at) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-    };
-    const auto low = [&](__m128i v) { return _mm_cmpeq_epi8(_mm_min_epu8(v, highestStop), v); };
-    // The bytes that stop a run among sixteen, as set bits.
-    const auto stopsIn = [&](__m128i v) {
-        const __m128i stops = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(kCarriageReturn)),
-                         _mm_cmpeq_epi8(v, _mm_set1_epi8(kLineFeed))),
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), _mm_cmpeq_epi8(v, highestStop)));
-        return static_cast<unsigned>(_mm_movemask_epi8(stops));
-    };
-    const std::size_t lastPair = available >= 32 ? std::min(limit, available - 31) : 0;
-    while (length < lastPair) {
-        const __m128i first = load(length);
-        const __m128i second = load(length + 16);
-        if (_mm_movemask_epi8(_mm_or_si128(low(first), low(second))) != 0) {
-            const unsigned stops = stopsIn(first) | stopsIn(second) << 16;
-            if (stops != 0) {
-                const std::size_t run = length + static_cast<std::size_t>(std::countr_zero(stops));
-                return run < limit ? run : limit;
-            }
-        }
-        length += 32;
-    }
-    if (length >= limit) return limit;
-#endif
-    while (length < limit && !kLineStops[bytes[length]])
-        ++length;
-    return length;
+    return firstStop<kLineStops>(bytes, limit, available);
 }
 
 int openRetrying(const char* path, int flags) {

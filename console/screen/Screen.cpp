@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "console/screen/ByteScan.h"
 #include "console/screen/ShortCopy.h"
 
 namespace console {
@@ -99,31 +97,23 @@ bool noneBelow32(const char* bytes, std::size_t count) {
     return true;
 }
 
-// The length of the run of ordinary characters at the start of [first, stop): sixteen
-// bytes are looked at at once for one below 32, and only such a byte is looked at closely.
+// The bytes below 32, among which are the controls the screen acts on.
+constexpr StopBytes kBelow32 = StopBytes::belowOf(32);
+
+const unsigned char* bytesOf(const char* text) {
+    return reinterpret_cast<const unsigned char*>(text);
+}
+
+// The length of the run of ordinary characters at the start of [first, stop): the bytes
+// are looked at in blocks for one below 32, and only such a byte is looked at closely.
 // Characters are most of what the programs write, once per record or cell.
 std::size_t plainRun(const char* first, const char* stop) {
-    const char* run = first;
-#if defined(__SSE2__)
-    const __m128i space = _mm_set1_epi8(' ');
-    while (stop - run >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run));
-        // v >= 32 exactly where max(v, 32) == v
-        const auto low =
-            ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, space), v))) &
-            0xFFFFu;
-        if (low != 0) {
-            run += std::countr_zero(low);
-            break;
-        }
-        run += 16;
-    }
-#endif
-    const auto left = static_cast<std::size_t>(stop - run);
-    if (left < 16 && noneBelow32(run, left)) return static_cast<std::size_t>(stop - first);
-    while (run < stop && !isScreenControl(static_cast<unsigned char>(*run)))
+    const auto size = static_cast<std::size_t>(stop - first);
+    if (size < 16 && noneBelow32(first, size)) return size;
+    std::size_t run = firstStop<kBelow32>(bytesOf(first), size, size);
+    while (run < size && !isScreenControl(static_cast<unsigned char>(first[run])))
         ++run;
-    return static_cast<std::size_t>(run - first);
+    return run;
 }
 
 // Short runs (a count, a label) are copied and filled inline, as two overlapping words,
@@ -146,31 +136,13 @@ void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
 
 }  // namespace
 
-// Lines of a few hundred characters are looked at 32 bytes at a time for a byte below 32,
-// the last ones as a block of 16 that may overlap the ones before; only a text that holds
-// such a byte is looked at closely.
+// Lines of a few hundred characters are looked at in blocks for a byte below 32; only a
+// text that holds such a byte is looked at closely.
 bool showsAsWritten(std::string_view text) {
-    const char* const first = text.data();
-    const char* const end = first + text.size();
-    bool anyBelow32 = true;
-#if defined(__SSE2__)
-    if (text.size() >= 16) {
-        const __m128i limit = _mm_set1_epi8(32);
-        // 32 - v, saturated: not zero exactly where v is below 32.
-        const auto below = [&](const char* at) {
-            return _mm_subs_epu8(limit, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
-        };
-        __m128i found = below(end - 16);
-        const char* next = first;
-        for (; end - next > 32; next += 32)
-            found = _mm_or_si128(found, _mm_or_si128(below(next), below(next + 16)));
-        if (end - next > 16) found = _mm_or_si128(found, below(next));
-        anyBelow32 = _mm_movemask_epi8(_mm_cmpeq_epi8(found, _mm_setzero_si128())) != 0xFFFF;
-    } else {
-        anyBelow32 = !noneBelow32(first, text.size());
-    }
-#endif
-    return !anyBelow32 || plainRun(first, end) == text.size();
+    const bool anyBelow32 = text.size() < 16
+                                ? !noneBelow32(text.data(), text.size())
+                                : holdsStop<kBelow32>(bytesOf(text.data()), text.size());
+    return !anyBelow32 || plainRun(text.data(), text.data() + text.size()) == text.size();
 }
 
 int Screen::putText(std::string_view text) {

@@ -1,0 +1,139 @@
+// The byte scans of the programs: the run before the first stop byte, whether a text holds
+// one, and one byte replaced by another. Each caller says only which bytes it scans for;
+// the scans look at them sixteen or thirty-two at once, in the lanes of ByteLanes.h.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "console/screen/ByteLanes.h"
+
+namespace console {
+
+// A set of stop bytes: up to four single bytes and every byte below a bound. Its members
+// are public so that a set can be a template argument: each scan is then built for its own
+// set, its bytes constants in the code.
+struct StopBytes {
+    std::array<std::uint8_t, 4> single{};
+    int singleCount = 0;
+    int below = 0;  // every byte below this one stops too
+    std::array<bool, 256> table{};
+    int highest = -1;  // the highest stop byte
+
+    // The set of `bytes`, and the set of every byte below `bound`.
+    static constexpr StopBytes of(std::initializer_list<std::uint8_t> bytes) {
+        StopBytes set;
+        for (const std::uint8_t b : bytes) {
+            set.single[static_cast<std::size_t>(set.singleCount++)] = b;
+            set.table[b] = true;
+            if (b > set.highest) set.highest = b;
+        }
+        return set;
+    }
+    static constexpr StopBytes belowOf(int bound) { return StopBytes{}.andBelow(bound); }
+    // This set and every byte below `bound`.
+    constexpr StopBytes andBelow(int bound) const {
+        StopBytes set = *this;
+        set.below = bound;
+        for (int b = 0; b < bound; ++b)
+            set.table[static_cast<std::size_t>(b)] = true;
+        if (bound - 1 > set.highest) set.highest = bound - 1;
+        return set;
+    }
+    constexpr bool has(std::uint8_t b) const { return table[b]; }
+};
+
+// The lanes that hold a stop byte, each byte of the set a constant of the comparisons.
+template <StopBytes stops, class L>
+L stopLanes(L lanes) {
+    L found = L::splat(0);
+    if constexpr (stops.below > 0) found = lanes.atMost(static_cast<std::uint8_t>(stops.below - 1));
+    [&]<std::size_t... i>(std::index_sequence<i...>) {
+        ((found = found | lanes.equal(stops.single[i])), ...);
+    }
+    (std::make_index_sequence<static_cast<std::size_t>(stops.singleCount)>{});
+    return found;
+}
+
+// The length of the run of bytes before the first stop byte among the first `limit`, or
+// `limit` when none is. `available` bytes (at least `limit`) may be read, so that the end
+// of a run is looked at in whole blocks too whenever the buffer goes on. Where every stop
+// byte is a control byte, as a line's are, a block is first looked at for any byte up to
+// the highest stop, one test in place of several: in text that is nearly always just the
+// line end.
+template <StopBytes stops, class L = Lanes>
+[[gnu::always_inline]] inline std::size_t firstStop(const unsigned char* bytes, std::size_t limit,
+                                                    std::size_t available) {
+    const auto stopsIn = [bytes](std::size_t at) {
+        return stopLanes<stops>(L::load(bytes + at)).bits();
+    };
+    std::size_t n = 0;
+    for (; n < limit && available - n >= 32; n += 32) {
+        if constexpr (stops.highest < 32 && stops.singleCount + (stops.below > 0) > 1) {
+            const auto high = static_cast<std::uint8_t>(stops.highest);
+            const L low = L::load(bytes + n).atMost(high) | L::load(bytes + n + 16).atMost(high);
+            if (low.bits() == 0) continue;
+        }
+        if (const unsigned found = stopsIn(n) | stopsIn(n + 16) << 16; found != 0) {
+            const std::size_t run = n + static_cast<std::size_t>(std::countr_zero(found));
+            return run < limit ? run : limit;
+        }
+    }
+    for (; n < limit && available - n >= 16; n += 16) {
+        if (const unsigned found = stopsIn(n); found != 0) {
+            const std::size_t run = n + static_cast<std::size_t>(std::countr_zero(found));
+            return run < limit ? run : limit;
+        }
+    }
+    if (n >= limit) return limit;
+    while (n < limit && !stops.has(bytes[n]))
+        ++n;
+    return n;
+}
+
+// True when any of `size` bytes is a stop byte. The blocks are or-ed together without a
+// test each: a text that holds none, the usual case, is read straight through; the last
+// block may overlap the ones before.
+template <StopBytes stops, class L = Lanes>
+[[gnu::always_inline]] inline bool holdsStop(const unsigned char* bytes, std::size_t size) {
+    if (size < 16) {
+        for (std::size_t i = 0; i < size; ++i)
+            if (stops.has(bytes[i])) return true;
+        return false;
+    }
+    const auto in = [bytes](std::size_t at) { return stopLanes<stops>(L::load(bytes + at)); };
+    L found = in(size - 16);
+    std::size_t n = 0;
+    for (; size - n > 32; n += 32)
+        found = found | in(n) | in(n + 16);
+    if (size - n > 16) found = found | in(n);
+    return found.bits() != 0;
+}
+
+// Replaces every `from` among `size` bytes with `to`; returns how many there were.
+template <class L = Lanes>
+int replaceByte(unsigned char* bytes, std::size_t size, std::uint8_t from, std::uint8_t to) {
+    int replaced = 0;
+    std::size_t n = 0;
+    for (; size - n >= 16; n += 16) {
+        const L v = L::load(bytes + n);
+        const L hits = v.equal(from);
+        const unsigned found = hits.bits();
+        if (found == 0) continue;
+        replaced += bitsOf16(found);
+        (andNot(hits, v) | (hits & L::splat(to))).store(bytes + n);
+    }
+    for (; n < size; ++n) {
+        if (bytes[n] == from) {
+            bytes[n] = to;
+            ++replaced;
+        }
+    }
+    return replaced;
+}
+
+}  // namespace console

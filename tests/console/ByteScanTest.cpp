@@ -1,0 +1,146 @@
+// The byte scans, in both their bodies whatever the build uses, against plain loops: every
+// length from 0 to 48, every stop byte at every offset, and a stop just past the end.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "console/screen/ByteScan.h"
+
+namespace {
+
+using console::ScalarLanes;
+using console::StopBytes;
+
+// The sets the programs scan for (a line's, an item's, the screen's controls), and one of
+// bytes above 127.
+constexpr StopBytes kLineStops = StopBytes::of({0, '\r', '\n', 0x1A});
+constexpr StopBytes kItemStops = StopBytes::of({',', 0x1A}).andBelow('\r' + 1);
+constexpr StopBytes kBelow32 = StopBytes::belowOf(32);
+constexpr StopBytes kHighStops = StopBytes::of({0x80, 0xFF});
+
+TEST(StopBytes, ASetHoldsItsBytesAndThoseBelowItsBound) {
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<std::uint8_t>(b);
+        EXPECT_EQ(kLineStops.has(byte), b == 0 || b == '\r' || b == '\n' || b == 0x1A) << b;
+        EXPECT_EQ(kItemStops.has(byte), b <= '\r' || b == ',' || b == 0x1A) << b;
+        EXPECT_EQ(kBelow32.has(byte), b < 32) << b;
+        EXPECT_EQ(kHighStops.has(byte), b == 0x80 || b == 0xFF) << b;
+    }
+}
+
+template <StopBytes stops>
+std::size_t plainFirstStop(const std::vector<std::uint8_t>& bytes, std::size_t limit) {
+    std::size_t n = 0;
+    while (n < limit && !stops.has(bytes[n]))
+        ++n;
+    return n;
+}
+
+// Bytes that stop nothing, every one of them in turn, high ones included.
+template <StopBytes stops>
+std::vector<std::uint8_t> fillerBytes(std::size_t size) {
+    std::vector<std::uint8_t> plain;
+    for (int b = 0; b < 256; ++b)
+        if (!stops.has(static_cast<std::uint8_t>(b))) plain.push_back(static_cast<std::uint8_t>(b));
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = plain[(i * 37 + 11) % plain.size()];
+    return bytes;
+}
+
+template <StopBytes stops, class L>
+void checkEveryStopAtEveryOffset() {
+    constexpr std::size_t kLongest = 48;
+    constexpr std::size_t kBeyond = 40;  // readable bytes after the end of a run
+    for (std::size_t size = 0; size <= kLongest; ++size) {
+        for (int stop = 0; stop < 256; ++stop) {
+            if (!stops.has(static_cast<std::uint8_t>(stop))) continue;
+            // None inside, one just past the end: a scan of `size` bytes never sees it.
+            auto bytes = fillerBytes<stops>(size + kBeyond);
+            bytes[size] = static_cast<std::uint8_t>(stop);
+            ASSERT_EQ((console::firstStop<stops, L>(bytes.data(), size, size + kBeyond)), size)
+                << "size " << size << " stop " << stop;
+            ASSERT_FALSE((console::holdsStop<stops, L>(bytes.data(), size))) << "size " << size;
+            for (std::size_t at = 0; at < size; ++at) {
+                auto with = fillerBytes<stops>(size + kBeyond);
+                with[at] = static_cast<std::uint8_t>(stop);
+                with[size] = static_cast<std::uint8_t>(stop);
+                const std::size_t expected = plainFirstStop<stops>(with, size);
+                for (const std::size_t available : {size, size + 16, size + kBeyond}) {
+                    ASSERT_EQ((console::firstStop<stops, L>(with.data(), size, available)),
+                              expected)
+                        << "size " << size << " stop " << stop << " at " << at;
+                }
+                // A shorter limit in the same bytes stops at the limit or before.
+                const std::size_t limit = at / 2;
+                ASSERT_EQ((console::firstStop<stops, L>(with.data(), limit, size)),
+                          plainFirstStop<stops>(with, limit));
+                ASSERT_TRUE((console::holdsStop<stops, L>(with.data(), size)))
+                    << "size " << size << " stop " << stop << " at " << at;
+            }
+        }
+    }
+}
+
+template <class L>
+class ByteScan : public testing::Test {};
+
+#if defined(__SSE2__)
+using Bodies = testing::Types<ScalarLanes, console::VectorLanes>;
+#else
+using Bodies = testing::Types<ScalarLanes>;
+#endif
+TYPED_TEST_SUITE(ByteScan, Bodies);
+
+TYPED_TEST(ByteScan, FindsTheFirstStopOfEverySetAtEveryOffset) {
+    checkEveryStopAtEveryOffset<kLineStops, TypeParam>();
+    checkEveryStopAtEveryOffset<kItemStops, TypeParam>();
+    checkEveryStopAtEveryOffset<kBelow32, TypeParam>();
+    checkEveryStopAtEveryOffset<kHighStops, TypeParam>();
+}
+
+TYPED_TEST(ByteScan, ReplacesEveryByteAndCountsThem) {
+    std::mt19937 random(7);
+    for (std::size_t size = 0; size <= 48; ++size) {
+        for (int round = 0; round < 20; ++round) {
+            std::vector<std::uint8_t> bytes(size);
+            for (auto& b : bytes)
+                b = random() % 4 == 0 ? '"' : static_cast<std::uint8_t>(random());
+            auto expected = bytes;
+            int count = 0;
+            for (auto& b : expected)
+                if (b == '"') b = '\'', ++count;
+            EXPECT_EQ(console::replaceByte<TypeParam>(bytes.data(), size, '"', '\''), count);
+            EXPECT_EQ(bytes, expected);
+        }
+    }
+}
+
+// The comparisons the zero test of a numeric field is made of, for every byte value.
+TYPED_TEST(ByteScan, ComparesEveryByteValueUnsigned) {
+    for (int first = 0; first < 256; first += 16) {
+        std::uint8_t bytes[16];
+        for (int i = 0; i < 16; ++i)
+            bytes[i] = static_cast<std::uint8_t>(first + i);
+        const TypeParam lanes = TypeParam::load(bytes);
+        unsigned digits = 0, atMost = 0, atLeast = 0, equal = 0;
+        for (int i = 0; i < 16; ++i) {
+            digits |= static_cast<unsigned>(bytes[i] >= '0' && bytes[i] <= '9') << i;
+            atMost |= static_cast<unsigned>(bytes[i] <= 0x9F) << i;
+            atLeast |= static_cast<unsigned>(bytes[i] >= 0x9F) << i;
+            equal |= static_cast<unsigned>(bytes[i] == 0xC4) << i;
+        }
+        EXPECT_EQ(lanes.within('0', '9').bits(), digits) << first;
+        EXPECT_EQ(lanes.atMost(0x9F).bits(), atMost) << first;
+        EXPECT_EQ(lanes.atLeast(0x9F).bits(), atLeast) << first;
+        EXPECT_EQ(lanes.equal(0xC4).bits(), equal) << first;
+        EXPECT_EQ(TypeParam::fromWords(0x0706050403020100ull, 0x0F0E0D0C0B0A0908ull)
+                      .equal(static_cast<std::uint8_t>(first / 16))
+                      .bits(),
+                  1u << (first / 16));
+    }
+}
+
+}  // namespace
