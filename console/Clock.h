@@ -14,7 +14,7 @@ struct Date {
 
 using DateSource = std::function<Date()>;
 
-Date localDate();                       // from the host's local clock
-std::string dateText(const Date& date); // MM-DD-YYYY
+Date localDate();                        // from the host's local clock
+std::string dateText(const Date& date);  // MM-DD-YYYY
 
 }  // namespace console

@@ -8,11 +8,11 @@
 #include <optional>
 #include <variant>
 
-#include "console/values/EntryParsing.h"
-#include "console/files/FileSink.h"
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
+#include "console/files/FileSink.h"
 #include "console/terminal/TerminalRun.h"
+#include "console/values/EntryParsing.h"
 #include "lister/Gridlog.h"
 #include "lister/GridlogBatch.h"
 #include "lister/UsageText.h"

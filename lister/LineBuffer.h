@@ -12,7 +12,8 @@
 
 namespace lister {
 
-inline constexpr int kPageIndent = console::kZoneWidth;  // one print zone of blanks before every text
+inline constexpr int kPageIndent =
+    console::kZoneWidth;  // one print zone of blanks before every text
 
 class LineBuffer {
   public:

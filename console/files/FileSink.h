@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "console/printer/ByteSink.h"
 #include "console/files/HostWait.h"
 #include "console/files/WriteBehind.h"
+#include "console/printer/ByteSink.h"
 
 namespace console {
 

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/HostError.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 
@@ -96,9 +96,10 @@ void TextFiles::openHostInput(int number, const std::string& path) {
     const std::string_view name =
         path == kStandardStream ? std::string_view("standard input") : std::string_view(path);
     checkFree(number, name);
-    auto opened = path == kStandardStream ? TextFile::adopt(copyOf(STDIN_FILENO, name),
-                                                            TextFile::Mode::Input, number, name, wait_)
-                                          : TextFile::openInput(path, number, name, wait_);
+    auto opened = path == kStandardStream
+                      ? TextFile::adopt(copyOf(STDIN_FILENO, name), TextFile::Mode::Input, number,
+                                        name, wait_)
+                      : TextFile::openInput(path, number, name, wait_);
     if (openElsewhere(opened->identity(), true))
         throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
     open_[number] = std::move(opened);

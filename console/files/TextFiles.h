@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen/ScreenGeometry.h"
 #include "console/files/DriveSet.h"
 #include "console/files/TextFile.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace console {
 

@@ -41,12 +41,14 @@ std::string namedKey(const std::string& name) {
     }
     if (name.size() == 6 && name.rfind("Ctrl+", 0) == 0) {
         const char letter = static_cast<char>(name[5] | 0x20);
-        if (letter >= 'a' && letter <= 'z') return std::string(1, static_cast<char>(letter - 'a' + 1));
+        if (letter >= 'a' && letter <= 'z')
+            return std::string(1, static_cast<char>(letter - 'a' + 1));
     }
     if (name.size() == 5 && name.rfind("Alt+", 0) == 0 && letterScanCode(name[4]) != 0)
         return extendedKey(letterScanCode(name[4]));
     if (name.rfind("Ext+", 0) == 0) return extendedKey(std::stoi(name.substr(4)));
-    if (name.rfind("Chr+", 0) == 0) return std::string(1, static_cast<char>(std::stoi(name.substr(4))));
+    if (name.rfind("Chr+", 0) == 0)
+        return std::string(1, static_cast<char>(std::stoi(name.substr(4))));
     throw std::invalid_argument("unknown key name <" + name + ">");
 }
 

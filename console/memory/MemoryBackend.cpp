@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "console/screen/KeyEvent.h"
 #include "console/memory/KeyScript.h"
+#include "console/screen/KeyEvent.h"
 
 namespace console {
 
@@ -17,7 +17,8 @@ MemoryBackend::MemoryBackend(std::string_view script, bool graphicsAvailable)
 }
 
 void MemoryBackend::type(std::string_view script) {
-    for (auto& key : parseKeyScript(script)) keys_.push_back(std::move(key));
+    for (auto& key : parseKeyScript(script))
+        keys_.push_back(std::move(key));
 }
 
 std::string MemoryBackend::pollKey() {

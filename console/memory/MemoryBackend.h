@@ -19,7 +19,7 @@ struct KeysExhausted : std::runtime_error {
 };
 
 class MemoryBackend : public Backend {
-public:
+  public:
     explicit MemoryBackend(std::string_view script = {}, bool graphicsAvailable = true);
 
     void type(std::string_view script);  // more keys, as a key script
@@ -46,7 +46,7 @@ public:
     // shown at once), or nothing when it was hidden then or never shown.
     std::optional<ScreenPos> cursorSeen() const { return cursorSeen_; }
 
-private:
+  private:
     void see(const Screen& screen);
 
     std::deque<std::string> keys_;

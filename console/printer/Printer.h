@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen/ScreenGeometry.h"
 #include "console/printer/ByteSink.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace console {
 

@@ -15,8 +15,7 @@ struct KeyEvent {
 
 // A raw key text is empty (no key), one character, or NUL followed by the scan code.
 inline KeyEvent keyEventFrom(const std::string& raw) {
-    if (raw.size() >= 2 && raw[0] == '\0')
-        return KeyEvent{"", static_cast<unsigned char>(raw[1])};
+    if (raw.size() >= 2 && raw[0] == '\0') return KeyEvent{"", static_cast<unsigned char>(raw[1])};
     if (raw.empty()) return KeyEvent{"", 0};
     return KeyEvent{raw.substr(0, 1), static_cast<unsigned char>(raw[0])};
 }

@@ -11,7 +11,7 @@
 namespace console {
 
 class ConsoleError : public std::exception {
-public:
+  public:
     ConsoleError(ErrorCode code, std::string where = {}) : code_(code), where_(std::move(where)) {}
     ErrorCode code() const { return code_; }
     int statement() const { return statement_; }
@@ -19,7 +19,7 @@ public:
     const std::string& where() const { return where_; }
     const char* what() const noexcept override { return "console error"; }
 
-private:
+  private:
     ErrorCode code_;
     int statement_ = 0;
     std::string where_;

@@ -18,11 +18,12 @@ namespace {
 constexpr double kLargest = 1.701411834604692317e38;
 
 class Cursor {
-public:
+  public:
     explicit Cursor(std::string_view text) : text_(text) {}
     // The next character that counts, skipping blanks, tabs and line feeds; 0 at the end.
     char peek() {
-        while (pos_ < text_.size() && isIgnored(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && isIgnored(text_[pos_]))
+            ++pos_;
         return pos_ < text_.size() ? text_[pos_] : '\0';
     }
     void take() {
@@ -31,7 +32,7 @@ public:
     }
     std::size_t end() const { return end_; }
 
-private:
+  private:
     static bool isIgnored(char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; }
     std::string_view text_;
     std::size_t pos_ = 0;
@@ -129,8 +130,8 @@ NumberScan scanNumber(std::string_view text) {
     }
     if (in.peek() == '%' || in.peek() == '#' || in.peek() == '!') in.take();
     if (digits.empty()) return {0, in.end()};
-    const int power = scale + exponent;               // of the last kept digit
-    const int decimalExponent = power + kept - 1;     // of the first digit
+    const int power = scale + exponent;            // of the last kept digit
+    const int decimalExponent = power + kept - 1;  // of the first digit
     if (decimalExponent > 38) throw ConsoleError(err::Overflow, "numeric value");
     if (decimalExponent < -55) return {0, in.end()};
     const double magnitude = decimalValue(mantissa, kept, digits, power);
@@ -138,6 +139,8 @@ NumberScan scanNumber(std::string_view text) {
     return {negative ? -magnitude : magnitude, in.end()};
 }
 
-double numericValue(std::string_view text) { return scanNumber(text).value; }
+double numericValue(std::string_view text) {
+    return scanNumber(text).value;
+}
 
 }  // namespace console

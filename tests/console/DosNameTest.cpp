@@ -1,9 +1,9 @@
 // Checking typed drive-and-8.3 names, and the name rules shared with host file names.
 #include <gtest/gtest.h>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/DosName.h"
 #include "console/files/DriveSet.h"
+#include "console/values/ConsoleError.h"
 
 using namespace console;
 

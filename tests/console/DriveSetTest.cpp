@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/DriveSet.h"
+#include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;
-using testing_support::TempDir;
 using testing_support::codeOf;
+using testing_support::TempDir;
 using testing_support::TestConsole;
 
 namespace {

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/DirectoryListing.h"
 #include "console/files/FileSink.h"
 #include "console/files/HostError.h"
 #include "console/files/TextFile.h"
 #include "console/files/TextFiles.h"
+#include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

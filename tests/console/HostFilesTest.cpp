@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/TextFile.h"
+#include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

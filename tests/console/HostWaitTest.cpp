@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "console/values/ConsoleError.h"
 #include "console/screen/KeyEvent.h"
+#include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
 #include "tests/support/Watchdog.h"
 

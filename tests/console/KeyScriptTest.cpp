@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/screen/KeyEvent.h"
 #include "console/memory/KeyScript.h"
+#include "console/screen/KeyEvent.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;

@@ -58,7 +58,8 @@ TEST(NumberText, SinglePrecision) {
         {2.5e-3, " .0025"},
         {1.7e38, " 1.7E+38"},
     };
-    for (const auto& c : cases) EXPECT_EQ(numberTextSingle(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(numberTextSingle(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, DoublePrecision) {
@@ -82,5 +83,6 @@ TEST(NumberText, DoublePrecision) {
         {123456789, " 123456789"},
         {0.1 + 0.2, " .3"},  // 17 digits read back: rounded to 16, trailing zeros dropped
     };
-    for (const auto& c : cases) EXPECT_EQ(numberTextDouble(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(numberTextDouble(c.value), c.text) << c.value;
 }

@@ -48,7 +48,8 @@ TEST(NumericValue, Examples) {
         {"1.7E38", 1.7e38},
         {"0E99", 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
 }
 
 TEST(NumericValue, BeyondTheRangeIsOverflow) {

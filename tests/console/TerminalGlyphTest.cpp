@@ -5,8 +5,8 @@
 #include <clocale>
 #include <cwchar>
 
-#include "console/terminal/CellGlyph.h"
 #include "console/screen/CodePage437.h"
+#include "console/terminal/CellGlyph.h"
 #include "console/terminal/TerminalColours.h"
 
 namespace console {

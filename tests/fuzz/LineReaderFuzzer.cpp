@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/values/ConsoleError.h"
 #include "console/files/TextFile.h"
+#include "console/values/ConsoleError.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 using console::TextFile;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "console/screen/Screen.h"
 #include "console/memory/MemoryBackend.h"
+#include "console/screen/Screen.h"
 
 namespace testing_support {
 

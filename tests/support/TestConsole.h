@@ -19,7 +19,7 @@
 namespace testing_support {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "slgl-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -54,7 +54,7 @@ public:
     // one file, KEEP.TXT, in it.
     void makeListableDrive(char drive) const { write(std::string(1, drive) + "/KEEP.TXT", "x"); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
