@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -189,25 +190,32 @@ std::size_t PagePrinter::steadyLines(int rowSlot, int firstColumn, int columns) 
 }
 
 // Steady lines need no look at spans or used-up cells: each cell's rest goes into its
-// column, and the rest after it is marked as a continuation.
+// column, and the rest after it is marked as a continuation. The rests are followed by
+// pointer: each moves on by the characters printed less the mark written in front of its
+// next part, as continueText leaves it (a cell is wider than the mark).
 void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns) {
     const auto width = static_cast<std::size_t>(settings_.cellWidth);
+    const std::size_t step = width - kContinuedMarkLength;
     const std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
     std::string* const texts = batch_.cellTexts.data();
     std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
+    std::array<char*, kLastColumn + 1> rest;  // by column of the slice, from 1
+    for (int j = 1; j <= columns; ++j)
+        rest[j] = texts[cells[j]].data() + restFrom[j];
     for (; lines > 0; --lines) {
         line_.start();
         line_.put(4, "&");
         line_.put(5, batch_.rowLabels[rowSlot]);
         char* const positions = line_.positions();
         for (int j = 1; j <= columns; ++j) {
-            std::string& text = texts[cells[j]];
-            const std::size_t from = restFrom[j];
-            console::copyShort(positions + width * static_cast<std::size_t>(j), text.data() + from,
-                               width);
-            restFrom[j] = continueText(text, from, width);
+            char* const from = rest[j];
+            console::copyShort(positions + width * static_cast<std::size_t>(j), from, width);
+            std::memcpy(from + step, kContinuedMark, kContinuedMarkLength);
+            rest[j] = from + step;
         }
     }
+    for (int j = 1; j <= columns; ++j)
+        restFrom[j] = static_cast<std::size_t>(rest[j] - texts[cells[j]].data());
 }
 
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
