@@ -243,6 +243,27 @@ std::vector<std::string> referenceRowLines(CellBatch batch, const ListerSettings
     return lines;
 }
 
+// The row lines of the printed pages: those after a page's second rule, up to its empty
+// line, without the indent.
+std::vector<std::string> printedRowLines(CellBatch& batch, const ListerSettings& settings) {
+    PrintedPages out(settings);
+    out.print(batch);
+    std::vector<std::string> printed;
+    const std::string rule = std::string(kIndent, ' ') + std::string(settings.pageWidth, '-');
+    int rules = 0;
+    bool rowLine = false;
+    for (const std::string& line : out.lines()) {
+        if (line == rule) {
+            rowLine = ++rules % 2 == 0;
+        } else if (line.empty()) {
+            rowLine = false;
+        } else if (rowLine) {
+            printed.push_back(line.substr(kIndent));
+        }
+    }
+    return printed;
+}
+
 // Long random batches, wide and narrow columns and pages, texts of every length, gaps in
 // the rows: the printed row lines are those of the plain rules.
 TEST(PrintBatch, RowLinesReadAsThePlainRulesMakeThem) {
@@ -263,22 +284,7 @@ TEST(PrintBatch, RowLinesReadAsThePlainRulesMakeThem) {
                                            std::string(upTo(2), 'x') + ":" + text));
         }
         const std::vector<std::string> expected = referenceRowLines(batch, settings);
-        PrintedPages out(settings);
-        out.print(batch);
-        // The lines after a page's second rule, up to its empty line.
-        std::vector<std::string> printed;
-        const std::string rule = std::string(kIndent, ' ') + std::string(settings.pageWidth, '-');
-        int rules = 0;
-        bool rowLine = false;
-        for (const std::string& line : out.lines()) {
-            if (line == rule) {
-                rowLine = ++rules % 2 == 0;
-            } else if (line.empty()) {
-                rowLine = false;
-            } else if (rowLine) {
-                printed.push_back(line.substr(kIndent));
-            }
-        }
+        const std::vector<std::string> printed = printedRowLines(batch, settings);
         ASSERT_EQ(printed.size(), expected.size()) << "round " << round;
         for (std::size_t i = 0; i < printed.size(); ++i)
             ASSERT_EQ(printed[i], expected[i])
@@ -309,21 +315,7 @@ TEST(PrintBatch, DenseRowsOfLongTextsReadAsThePlainRulesMakeThem) {
             }
         }
         const std::vector<std::string> expected = referenceRowLines(batch, settings);
-        PrintedPages out(settings);
-        out.print(batch);
-        std::vector<std::string> printed;
-        const std::string rule = std::string(kIndent, ' ') + std::string(settings.pageWidth, '-');
-        int rules = 0;
-        bool rowLine = false;
-        for (const std::string& line : out.lines()) {
-            if (line == rule) {
-                rowLine = ++rules % 2 == 0;
-            } else if (line.empty()) {
-                rowLine = false;
-            } else if (rowLine) {
-                printed.push_back(line.substr(kIndent));
-            }
-        }
+        const std::vector<std::string> printed = printedRowLines(batch, settings);
         ASSERT_EQ(printed, expected) << "round " << round << ", widths " << settings.cellWidth
                                      << " and " << settings.pageWidth;
     }
