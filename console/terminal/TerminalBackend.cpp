@@ -40,9 +40,10 @@ std::int64_t coarseMs() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// Takes the user's locale, which tells whether the terminal speaks UTF-8.
+// Takes the user's character set, which tells whether the terminal speaks UTF-8. Only
+// that: numbers, dates and messages are the program's own, whatever the locale.
 bool useLocale() {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
