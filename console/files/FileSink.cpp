@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "console/printer/Printer.h"
 #include "console/values/ConsoleError.h"
 #include "console/values/ErrorCode.h"
 
@@ -54,6 +55,7 @@ void FileSink::open() {
     const bool regular = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
     if (regular) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     writer_ = std::make_unique<WriteBehind>(fd_, regular, false, wait_);
+    writer_->makePiecesOf(bufferSize_ + Printer::kTextRoom);
 }
 
 void FileSink::write(std::string_view bytes) {
@@ -70,6 +72,13 @@ void FileSink::take(std::string& piece) {
 void FileSink::flush() {
     if (!writer_) return;
     if (const int error = writer_->finish()) deviceFailed(error, "printing");
+}
+
+// A short printout never needs the writer thread: it is written here, at the end.
+void FileSink::finish(std::string& last) {
+    if (!last.empty() && fd_ < 0) open();
+    if (!writer_) return;
+    if (const int error = writer_->finish(last)) deviceFailed(error, "printing");
 }
 
 }  // namespace console

@@ -22,6 +22,7 @@ class FileSink : public ByteSink {
     void write(std::string_view bytes) override;
     void take(std::string& piece) override;
     void flush() override;
+    void finish(std::string& last) override;
     std::size_t bufferSize() const override { return bufferSize_; }
 
   private:

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -93,10 +94,23 @@ int WriteBehind::write(std::string& piece) {
 }
 
 int WriteBehind::finish(std::string& last) {
+    ending_.store(true, std::memory_order_relaxed);
     if (writer_.joinable()) waitUntil([this] { return queue_.empty() && !writing_; });
     if (error_ == 0 && !last.empty()) error_ = writeOut(last);
     last.clear();
     return error_;
+}
+
+// An empty piece whose memory has been touched, a slice at a time, unless the program
+// reaches its end meanwhile: then the piece will not be filled, and the program would wait.
+std::string WriteBehind::touchedPiece(std::size_t capacity) const {
+    constexpr std::size_t kSlice = 64 * 1024;
+    std::string fresh;
+    fresh.reserve(capacity);
+    while (fresh.size() < capacity && !ending_.load(std::memory_order_relaxed))
+        fresh.resize(std::min(capacity, fresh.size() + kSlice));
+    fresh.clear();
+    return fresh;
 }
 
 // After a failure the pieces still queued are given up, as the program is told of it; they
@@ -113,7 +127,9 @@ void WriteBehind::run() {
         lock.unlock();
         const int error = failed ? 0 : writeOut(piece);
         piece.clear();
-        const std::size_t capacity = piece.capacity();
+        const std::size_t capacity = std::max(piece.capacity(), pieceCapacity_);
+        // A piece smaller than the others (one of the program's first) comes back as large.
+        if (piece.capacity() < capacity) piece = touchedPiece(capacity);
         lock.lock();
         if (error_ == 0) error_ = error;
         writing_ = false;
@@ -125,8 +141,7 @@ void WriteBehind::run() {
         if (another) {
             // The pieces still to come are made, and their memory touched, here rather than
             // by the program: first touching a megabyte costs the host almost a millisecond.
-            std::string fresh(capacity, '\0');
-            fresh.clear();
+            std::string fresh = touchedPiece(capacity);
             lock.lock();
             free_.push_back(std::move(fresh));
             lock.unlock();

@@ -4,6 +4,7 @@
 // at the end. Whenever it would have to wait, the host wait it was given takes over.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -42,6 +43,8 @@ class WriteBehind {
     // Waits until every piece handed over is written, then writes `last` (emptied) on the
     // caller's thread: the errno of the first failure, or 0.
     int finish(std::string& last);
+    // The pieces this writer makes, and those it gives back, have at least this capacity.
+    void makePiecesOf(std::size_t capacity) { pieceCapacity_ = capacity; }
     int finish() {
         std::string none;
         return finish(none);
@@ -50,6 +53,7 @@ class WriteBehind {
   private:
     void startWriter();
     void run();
+    std::string touchedPiece(std::size_t capacity) const;
     int writeOut(const std::string& piece);
     int writeAll(const char* data, std::size_t size);
     void waitUntil(const std::function<bool()>& done);
@@ -69,6 +73,9 @@ class WriteBehind {
     int pieces_ = 1;                 // the pieces made so far, the caller's first one too
     bool writing_ = false;           // the writer holds a piece taken from the queue
     bool stopping_ = false;
+    std::size_t pieceCapacity_ = 0;
+    // Set once the program waits for the last pieces: no new piece is wanted any more.
+    std::atomic<bool> ending_ = false;
     int error_ = 0;
     std::thread writer_;
 };

@@ -20,6 +20,12 @@ class ByteSink {
         write(bytes);
     }
     virtual void flush() = 0;
+    // Passes on the last piece and waits until everything is out: a writer that hands its
+    // pieces to another thread writes this one itself, rather than wake that thread for it.
+    virtual void finish(std::string& last) {
+        take(last);
+        flush();
+    }
     // How many bytes a writer may gather before it passes them on.
     virtual std::size_t bufferSize() const { return 64 * 1024; }
 };

@@ -105,8 +105,9 @@ void Printer::setWidthUnlimited() {
 
 void Printer::flush() {
     printRoom();
-    passOn();
-    sink_.flush();
+    count();
+    counted_ = 0;
+    sink_.finish(pending_);
 }
 
 // Only what stands after the last carriage return counts, so the new bytes are looked at
@@ -160,7 +161,7 @@ void Printer::zoneAdvance() {
 }
 
 void Printer::passOnWhenFull() {
-    if (pending_.size() >= passOnAt_) passOn();
+    if (pending_.size() >= passOnThis_) passOn();
 }
 
 // The bytes leave the buffer whether or not the sink takes them: when it fails they are lost
@@ -170,7 +171,13 @@ void Printer::passOn() {
     count();
     counted_ = 0;
     sink_.take(pending_);
-    pending_.reserve(pieceCapacity());
+    preparePiece();
+}
+
+void Printer::preparePiece() {
+    if (pending_.capacity() < pieceCapacity())
+        pending_.reserve(std::min(pieceCapacity(), kFirstPiece + kTextRoom));
+    passOnThis_ = std::min(passOnAt_, pending_.capacity() - kTextRoom);
 }
 
 }  // namespace console

@@ -12,9 +12,7 @@ namespace console {
 
 class Printer {
   public:
-    explicit Printer(ByteSink& sink) : sink_(sink), passOnAt_(sink.bufferSize()) {
-        pending_.reserve(pieceCapacity());
-    }
+    explicit Printer(ByteSink& sink) : sink_(sink), passOnAt_(sink.bufferSize()) { preparePiece(); }
     ~Printer();
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -39,6 +37,10 @@ class Printer {
     // Passes every gathered byte on to the sink.
     void flush();
 
+    // A piece is passed on once it holds bufferSize() bytes, so it has room for one text
+    // more than that without growing.
+    static constexpr std::size_t kTextRoom = 64 * 1024;
+
   private:
     // The printing characters since the last carriage return.
     int count() const;
@@ -48,13 +50,17 @@ class Printer {
     void putLineEnd();
     void zoneAdvance();
     void passOnWhenFull();
-    // A piece is passed on once it holds bufferSize() bytes, so it has room for one text
-    // more than that without growing.
-    std::size_t pieceCapacity() const { return passOnAt_ + 64 * 1024; }
+    std::size_t pieceCapacity() const { return passOnAt_ + kTextRoom; }
+    // The first pieces are made before the sink has memory to give back, in memory touched
+    // for the first time, which the host charges for page by page: they are small.
+    static constexpr std::size_t kFirstPiece = 128 * 1024;
     void passOn();
+    // Gives the piece now gathered its room and the size at which it is passed on.
+    void preparePiece();
 
     ByteSink& sink_;
     const std::size_t passOnAt_;  // the sink's buffer size, asked once
+    std::size_t passOnThis_ = 0;  // the size at which the piece gathered now is passed on
     std::string pending_;         // bytes gathered for the sink
     // count_ holds for the bytes of pending_ before counted_; the rest are counted when
     // the count is needed.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "console/files/FileSink.h"
+#include "console/printer/Printer.h"
 #include "tests/support/TestConsole.h"
 
 using console::FileSink;
@@ -64,4 +65,32 @@ TEST(FileSink, FailuresGiveTheirCodes) {
     EXPECT_EQ(codeOfWriting(dir.path() / "missing" / "lpt1.out"), 25);  // Device Fault
     EXPECT_EQ(codeOfWriting(dir.path()), 25);                           // a folder
     EXPECT_EQ(codeOfWriting(dir.path() / "fine.out"), 0);
+}
+
+// The printer's pieces to the file: the small first ones, the large ones the writer gives
+// back, and the last one written at the end, for printouts of every length. The file gets
+// exactly what a printer into memory gathers.
+TEST(FileSink, APrinterOnTheFileGetsEveryByteInOrder) {
+    for (const int lines : {3, 2'000, 60'000}) {
+        SCOPED_TRACE(std::to_string(lines) + " lines");
+        TempDir dir;
+        console::MemorySink memory;
+        {
+            FileSink sink(dir.path() / "lpt1.out");
+            console::Printer onFile(sink);
+            console::Printer inMemory(memory);
+            for (console::Printer* printer : {&onFile, &inMemory}) {
+                printer->setWidthUnlimited();
+                for (int i = 0; i < lines; ++i) {
+                    printer->writeItem("line " + std::to_string(i));
+                    if (i % 7 == 0) printer->writeItem(std::string(300 + i % 500, 'x'));
+                    printer->endLine();
+                }
+                printer->flush();
+            }
+        }
+        const std::string file = dir.read("lpt1.out");
+        ASSERT_EQ(file.size(), memory.bytes().size());
+        EXPECT_TRUE(file == memory.bytes());
+    }
 }
