@@ -60,19 +60,19 @@ void ReadAhead::startReader() {
 }
 
 // Once the reader has stopped, at the end or at a failure, the caller reads for itself
-// again: a later read gets what a read then gets.
+// again: a later read gets what a read then gets. While the reader rests or has not come
+// to its next read yet, the caller reads the next piece itself rather than wait for it to
+// wake: only a read under way is waited for.
 void ReadAhead::next(Piece& piece) {
     if (reader_.joinable()) {
-        const auto arrived = [this] { return !pieces_.empty() || done_; };
         std::unique_lock lock(mutex_);
-        if (!arrived()) {
-            // The reader may be resting with pieces to fill: it is told before the wait.
+        const auto settled = [this] { return !pieces_.empty() || done_ || !reading_; };
+        if (!settled()) {
             lock.unlock();
-            wanted_.notify_one();
             wait_.untilDone(
                 [&](std::chrono::milliseconds slice) {
                     std::unique_lock sliceLock(mutex_);
-                    return ready_.wait_for(sliceLock, slice, arrived);
+                    return ready_.wait_for(sliceLock, slice, settled);
                 },
                 HostWait::Transfer::Reading);
             lock.lock();
@@ -89,6 +89,17 @@ void ReadAhead::next(Piece& piece) {
             if (tell) wanted_.notify_one();
             return;
         }
+        if (!done_) {
+            reading_ = true;
+            lock.unlock();
+            readInto(piece);
+            lock.lock();
+            reading_ = false;
+            done_ = piece.size == 0;
+            lock.unlock();
+            wanted_.notify_one();
+            return;
+        }
     }
     readInto(piece);
     if (background_ && !reader_.joinable() && piece.size == pieceSize_) startReader();
@@ -97,8 +108,10 @@ void ReadAhead::next(Piece& piece) {
 void ReadAhead::run() {
     std::unique_lock lock(mutex_);
     while (!done_) {
-        wanted_.wait(lock, [this] { return stopping_ || !free_.empty() || made_ < kPieces; });
-        if (stopping_) return;
+        wanted_.wait(lock, [this] {
+            return stopping_ || done_ || (!reading_ && (!free_.empty() || made_ < kPieces));
+        });
+        if (stopping_ || done_) return;
         Piece piece;
         if (!free_.empty()) {
             piece = std::move(free_.front());
@@ -106,9 +119,11 @@ void ReadAhead::run() {
         } else {
             ++made_;
         }
+        reading_ = true;
         lock.unlock();
         readInto(piece);
         lock.lock();
+        reading_ = false;
         done_ = piece.size == 0;
         pieces_.push_back(std::move(piece));
         lock.unlock();

@@ -59,7 +59,9 @@ class ReadAhead {
     std::deque<Piece> pieces_;        // read, not yet taken
     std::deque<Piece> free_;          // taken and given back, to be read into again
     std::size_t made_ = 1;            // the pieces made so far, the caller's first one too
-    bool done_ = false;               // the reader met the end or a failure, and stopped
+    bool done_ = false;               // the end or a failure was met: the reader stopped
+    // A read is under way, by the reader or by the caller: the file's position is theirs.
+    bool reading_ = false;
     bool stopping_ = false;
     std::thread reader_;
 };
