@@ -60,13 +60,14 @@ void ReadAhead::startReader() {
 }
 
 // Once the reader has stopped, at the end or at a failure, the caller reads for itself
-// again: a later read gets what a read then gets. While the reader rests or has not come
-// to its next read yet, the caller reads the next piece itself rather than wait for it to
-// wake: only a read under way is waited for.
+// again: a later read gets what a read then gets. Until the new reader thread runs, the
+// caller reads the next pieces itself rather than wait for the thread to start.
 void ReadAhead::next(Piece& piece) {
     if (reader_.joinable()) {
         std::unique_lock lock(mutex_);
-        const auto settled = [this] { return !pieces_.empty() || done_ || !reading_; };
+        const auto settled = [this] {
+            return !pieces_.empty() || done_ || (!started_ && !reading_);
+        };
         if (!settled()) {
             lock.unlock();
             wait_.untilDone(
@@ -81,10 +82,11 @@ void ReadAhead::next(Piece& piece) {
             free_.push_back(std::move(piece));
             piece = std::move(pieces_.front());
             pieces_.pop_front();
-            // While the reader is ahead it is woken for half the pieces at once, not for each
-            // one: every wake-up of a thread at rest costs the program a system call. Told once
-            // the lock is free, so that the reader, woken, does not wait for it.
-            const bool tell = free_.size() >= kPieces / 2 || pieces_.empty();
+            // A reader at rest is woken as soon as two pieces are free, not for each one (a
+            // wake-up costs the program a system call), nor later: a reader woken late lets
+            // the program catch up with it and wait. Told once the lock is free, so that the
+            // reader, woken, does not wait for it.
+            const bool tell = free_.size() >= 2 || pieces_.empty();
             lock.unlock();
             if (tell) wanted_.notify_one();
             return;
@@ -107,6 +109,7 @@ void ReadAhead::next(Piece& piece) {
 
 void ReadAhead::run() {
     std::unique_lock lock(mutex_);
+    started_ = true;
     while (!done_) {
         wanted_.wait(lock, [this] {
             return stopping_ || done_ || (!reading_ && (!free_.empty() || made_ < kPieces));

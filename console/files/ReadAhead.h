@@ -62,6 +62,7 @@ class ReadAhead {
     bool done_ = false;               // the end or a failure was met: the reader stopped
     // A read is under way, by the reader or by the caller: the file's position is theirs.
     bool reading_ = false;
+    bool started_ = false;  // the reader thread runs
     bool stopping_ = false;
     std::thread reader_;
 };

@@ -50,7 +50,8 @@ std::string readThrough(const std::filesystem::path& path, std::size_t pieceSize
 
 }  // namespace
 
-// A program faster than the reader reads pieces itself; a slower one finds them read.
+// The program reads the first pieces itself while the reader starts, then finds them
+// read, or waits for the read under way.
 TEST(ReadAhead, PiecesComeInFileOrderAtEveryPace) {
     TempDir dir;
     const std::string bytes = numberedBytes(3'000'000 + 17);
