@@ -71,6 +71,7 @@ class PagePrinter {
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
     std::size_t steadyLines(int rowSlot, int firstColumn, int columns) const;
     void printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns);
+    void startLine(int rowSlot);
 
     CellBatch& batch_;
     const ListerSettings& settings_;
@@ -128,9 +129,7 @@ void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& name
 // columns follow it; returns whether some text goes on to a further line. Only the columns
 // up to CZ hold cells; those beyond it are empty places for the text before them.
 bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
-    line_.start();
-    line_.put(4, "&");
-    line_.put(5, batch_.rowLabels[rowSlot]);
+    startLine(rowSlot);
     const int named = std::min(columns, kLastColumn - firstColumn + 1);
     std::size_t span = 1 + static_cast<std::size_t>(std::max(columns - named, 0));
     // Every line of every row passes here: what the loop needs is held in locals, which the
@@ -190,32 +189,50 @@ std::size_t PagePrinter::steadyLines(int rowSlot, int firstColumn, int columns) 
 }
 
 // Steady lines need no look at spans or used-up cells: each cell's rest goes into its
-// column, and the rest after it is marked as a continuation. The rests are followed by
-// pointer: each moves on by the characters printed less the mark written in front of its
-// next part, as continueText leaves it (a cell is wider than the mark).
+// column. The first line takes the rest as the text holds it; every further line is the
+// mark and the characters that follow those printed, put straight into the line rather
+// than first written over the text and read back from it (a read of bytes just written
+// waits until the writes are done). The text is left as continueText leaves it: the mark
+// in front of what is still to be printed.
 void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns) {
     const auto width = static_cast<std::size_t>(settings_.cellWidth);
     const std::size_t step = width - kContinuedMarkLength;
     const std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
     std::string* const texts = batch_.cellTexts.data();
     std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
-    std::array<char*, kLastColumn + 1> rest;  // by column of the slice, from 1
-    for (int j = 1; j <= columns; ++j)
-        rest[j] = texts[cells[j]].data() + restFrom[j];
-    for (; lines > 0; --lines) {
-        line_.start();
-        line_.put(4, "&");
-        line_.put(5, batch_.rowLabels[rowSlot]);
-        char* const positions = line_.positions();
+    // By column of the slice, from 1: where the characters not yet printed start.
+    std::array<const char*, kLastColumn + 1> next;
+    startLine(rowSlot);
+    char* positions = line_.positions();
+    for (int j = 1; j <= columns; ++j) {
+        const char* const rest = texts[cells[j]].data() + restFrom[j];
+        console::copyShort(positions + width * static_cast<std::size_t>(j), rest, width);
+        next[j] = rest + width;
+    }
+    for (std::size_t line = 1; line < lines; ++line) {
+        startLine(rowSlot);
+        positions = line_.positions();
         for (int j = 1; j <= columns; ++j) {
-            char* const from = rest[j];
-            console::copyShort(positions + width * static_cast<std::size_t>(j), from, width);
-            std::memcpy(from + step, kContinuedMark, kContinuedMarkLength);
-            rest[j] = from + step;
+            char* const out = positions + width * static_cast<std::size_t>(j);
+            std::memcpy(out, kContinuedMark, kContinuedMarkLength);
+            console::copyShort(out + kContinuedMarkLength, next[j], step);
+            next[j] += step;
         }
     }
-    for (int j = 1; j <= columns; ++j)
-        restFrom[j] = static_cast<std::size_t>(rest[j] - texts[cells[j]].data());
+    for (int j = 1; j <= columns; ++j) {
+        std::string& text = texts[cells[j]];
+        const std::size_t from =
+            static_cast<std::size_t>(next[j] - text.data()) - kContinuedMarkLength;
+        std::memcpy(text.data() + from, kContinuedMark, kContinuedMarkLength);
+        restFrom[j] = from;
+    }
+}
+
+// A row line's start: its "&" and the row's label.
+void PagePrinter::startLine(int rowSlot) {
+    line_.start();
+    line_.put(4, "&");
+    line_.put(5, batch_.rowLabels[rowSlot]);
 }
 
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
