@@ -127,10 +127,12 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
     const std::string_view countText(count, status.length - status.prefixLength);
 
     if (held.holding && prefixShown && countText.size() == status.countLength) {
-        // A copy, since the line's text may change before it is written; the whole room at
-        // once, which the text has behind the count (the items before it take under 80).
-        static_assert(sizeof status.text >= 80 + HeldCells::kCountRoom);
-        std::memcpy(held.count, count, HeldCells::kCountRoom);
+        // A copy, since the line's text may change before it is written. Byte by byte: its
+        // digits were just counted on in place, and a wider read of bytes just written
+        // waits until the writes are done.
+        static_assert(sizeof held.count >= console::kNumberItemRoom);
+        for (std::size_t i = 0; i < countText.size(); ++i)
+            held.count[i] = countText[i];
         held.countLength = countText.size();
         held.countRow = status.countRow;
         held.countColumn = status.countColumn;
