@@ -49,7 +49,7 @@ struct StopBytes {
 
 // The lanes that hold a stop byte, each byte of the set a constant of the comparisons.
 template <StopBytes stops, class L>
-L stopLanes(L lanes) {
+[[gnu::always_inline]] inline L stopLanes(L lanes) {
     L found = L::splat(0);
     if constexpr (stops.below > 0) found = lanes.atMost(static_cast<std::uint8_t>(stops.below - 1));
     [&]<std::size_t... i>(std::index_sequence<i...>) {
