@@ -71,7 +71,11 @@ class PagePrinter {
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
     std::size_t steadyLines(int rowSlot, int firstColumn, int columns) const;
     void printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns);
-    void startLine(int rowSlot);
+    // A row line's start: its "&" and the row's label, put together once for the row.
+    void startLine() {
+        line_.start();
+        line_.put(4, rowStart_);
+    }
 
     CellBatch& batch_;
     const ListerSettings& settings_;
@@ -82,6 +86,7 @@ class PagePrinter {
     std::vector<std::size_t> fits_;
     // Where the rest of each cell's text starts in it, by column, for the row being printed.
     std::array<std::size_t, kLastColumn + 1> restFrom_{};
+    std::string rowStart_;  // "&" and the label of the row being printed
 };
 
 void PagePrinter::header(const std::string& date, int batchNumber, int slice,
@@ -129,7 +134,7 @@ void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& name
 // columns follow it; returns whether some text goes on to a further line. Only the columns
 // up to CZ hold cells; those beyond it are empty places for the text before them.
 bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
-    startLine(rowSlot);
+    startLine();
     const int named = std::min(columns, kLastColumn - firstColumn + 1);
     std::size_t span = 1 + static_cast<std::size_t>(std::max(columns - named, 0));
     // Every line of every row passes here: what the loop needs is held in locals, which the
@@ -202,7 +207,7 @@ void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColu
     std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
     // By column of the slice, from 1: where the characters not yet printed start.
     std::array<const char*, kLastColumn + 1> next;
-    startLine(rowSlot);
+    startLine();
     char* positions = line_.positions();
     for (int j = 1; j <= columns; ++j) {
         const char* const rest = texts[cells[j]].data() + restFrom[j];
@@ -210,7 +215,7 @@ void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColu
         next[j] = rest + width;
     }
     for (std::size_t line = 1; line < lines; ++line) {
-        startLine(rowSlot);
+        startLine();
         positions = line_.positions();
         for (int j = 1; j <= columns; ++j) {
             char* const out = positions + width * static_cast<std::size_t>(j);
@@ -228,14 +233,9 @@ void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColu
     }
 }
 
-// A row line's start: its "&" and the row's label.
-void PagePrinter::startLine(int rowSlot) {
-    line_.start();
-    line_.put(4, "&");
-    line_.put(5, batch_.rowLabels[rowSlot]);
-}
-
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
+    rowStart_.assign(1, '&');
+    rowStart_ += batch_.rowLabels[rowSlot];
     // Every cell of the row starts with its whole text.
     const int lastNamed = std::min(firstColumn + columns - 1, kLastColumn);
     for (int k = std::max(firstColumn, 0); k <= lastNamed; ++k)
