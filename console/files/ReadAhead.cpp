@@ -55,6 +55,17 @@ void ReadAhead::readInto(Piece& piece) const {
     }
 }
 
+// One read at a time, by whoever reads, keeps the file's position: `lock` is held before
+// and after, and left free during the read itself.
+void ReadAhead::readInTurn(Piece& piece, std::unique_lock<std::mutex>& lock) {
+    reading_ = true;
+    lock.unlock();
+    readInto(piece);
+    lock.lock();
+    reading_ = false;
+    done_ = piece.size == 0;
+}
+
 void ReadAhead::startReader() {
     reader_ = startQuietThread([this] { run(); });
 }
@@ -92,12 +103,7 @@ void ReadAhead::next(Piece& piece) {
             return;
         }
         if (!done_) {
-            reading_ = true;
-            lock.unlock();
-            readInto(piece);
-            lock.lock();
-            reading_ = false;
-            done_ = piece.size == 0;
+            readInTurn(piece, lock);
             lock.unlock();
             wanted_.notify_one();
             return;
@@ -122,12 +128,7 @@ void ReadAhead::run() {
         } else {
             ++made_;
         }
-        reading_ = true;
-        lock.unlock();
-        readInto(piece);
-        lock.lock();
-        reading_ = false;
-        done_ = piece.size == 0;
+        readInTurn(piece, lock);
         pieces_.push_back(std::move(piece));
         lock.unlock();
         ready_.notify_one();

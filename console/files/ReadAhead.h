@@ -45,6 +45,7 @@ class ReadAhead {
 
   private:
     void readInto(Piece& piece) const;
+    void readInTurn(Piece& piece, std::unique_lock<std::mutex>& lock);
     void startReader();
     void run();
 
