@@ -79,7 +79,8 @@ void ReadAhead::next(Piece& piece) {
         const auto settled = [this] {
             return !pieces_.empty() || done_ || (!started_ && !reading_);
         };
-        if (!settled()) {
+        // Looked at again whenever the lock is back, as after every wait.
+        while (!settled()) {
             lock.unlock();
             wait_.untilDone(
                 [&](std::chrono::milliseconds slice) {
