@@ -22,10 +22,11 @@ function(project_options target)
 endfunction()
 
 # The two programs are started for every file a script converts or lists: with
-# STATIC_RUNTIME the C++ runtime is linked into them, so that a start neither loads it nor
-# resolves its symbols (about a millisecond). Off by default, since a packaged program takes
-# the system's runtime and its updates. The sanitizers bring their own allocation
-# functions, which a linked-in runtime would stand in front of.
+# STATIC_RUNTIME (the default) the C++ runtime is linked into them, so that a start neither
+# loads it nor resolves its thousands of symbols, one to two milliseconds of every run. A
+# packager whose programs must take the system's runtime and its updates turns it off. The
+# sanitizers bring their own allocation functions, which a linked-in runtime would stand in
+# front of.
 function(program_options target)
   project_options(${target})
   if(STATIC_RUNTIME AND NOT SANITIZE AND NOT FUZZ AND NOT SANITIZE_THREADS)
