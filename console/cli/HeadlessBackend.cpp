@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 namespace console {
@@ -12,7 +13,6 @@ namespace console {
 namespace {
 
 constexpr auto kShowEvery = std::chrono::milliseconds(100);
-constexpr int kChangesPerClockRead = 64;
 
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -25,18 +25,20 @@ void writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(ProgressPlace place, int progressFd)
-    : place_(place), fd_(progressFd) {}
+    : place_(place), fd_(progressFd) {
+    if (fd_ >= 0)
+        ticker_ = std::make_unique<ProgressTicker>(attention_, attention::kLook, kShowEvery);
+}
 
 void HeadlessBackend::waitForKey(const Screen&) {
     throw std::logic_error("a run without the screens waited for a key");
 }
 
-// The clock is read on every 64th change only: a conversion changes its screen once a
-// record, far more often than anybody can read the progress.
+// Called once the ticker has raised the flag: a conversion changes its screen once a record,
+// far more often than anybody can read the progress, and each change passed on would also
+// write what the program holds back.
 void HeadlessBackend::screenChanged(const Screen& screen) {
-    if (fd_ < 0 || --changesUntilClock_ > 0) return;
-    changesUntilClock_ = kChangesPerClockRead;
-    if (std::chrono::steady_clock::now() - lastShown_ < kShowEvery) return;
+    attention_.fetch_and(~attention::kLook, std::memory_order_relaxed);
     show(progressText(screen));
 }
 
@@ -57,7 +59,6 @@ std::string HeadlessBackend::progressText(const Screen& screen) const {
 void HeadlessBackend::show(const std::string& text) {
     if (fd_ < 0 || text == shown_) return;
     shown_ = text;
-    lastShown_ = std::chrono::steady_clock::now();
     writeAll(fd_, "\r" + text + "\x1b[K");
 }
 

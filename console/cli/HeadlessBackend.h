@@ -3,10 +3,11 @@
 // of standard error when that is a terminal, a few times a second.
 #pragma once
 
-#include <chrono>
+#include <memory>
 #include <string>
 
 #include "console/Backend.h"
+#include "console/cli/ProgressTicker.h"
 
 namespace console {
 
@@ -32,6 +33,10 @@ class HeadlessBackend : public Backend {
     bool keyWaiting(int) override { return false; }
     bool enterGraphics() override { return true; }
     void finish(const Screen&, bool, const std::string&) override { clearProgress(); }
+    // Raised by the ticker only, so never when there is no progress line: between two
+    // ticks the console passes no screen change and no poll on, and it writes what the
+    // program holds back only when it has to.
+    const AttentionFlags* attentionFlags() const override { return &attention_; }
 
     // Takes the progress line away, so that what follows starts on a clean line.
     void clearProgress();
@@ -42,9 +47,9 @@ class HeadlessBackend : public Backend {
 
     ProgressPlace place_;
     int fd_;
-    int changesUntilClock_ = 1;
-    std::chrono::steady_clock::time_point lastShown_{};
     std::string shown_;
+    AttentionFlags attention_{0};
+    std::unique_ptr<ProgressTicker> ticker_;  // with a progress line only
 };
 
 }  // namespace console

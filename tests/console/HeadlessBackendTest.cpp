@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "console/Console.h"
 #include "console/cli/HeadlessBackend.h"
@@ -46,6 +49,28 @@ TEST(HeadlessBackend, ShowsTheProgressTextOfItsRowAndClearsItAtTheEnd) {
     EXPECT_EQ(pipe.drain(), "");
     EXPECT_EQ(backend.pollKey(), "");
     EXPECT_THROW(backend.waitForKey(con.screen()), std::logic_error);
+}
+
+// The console passes a change on only once the ticker has raised the flag: a program that
+// changes its screen all the time has its progress shown a few times a second, not at
+// every change.
+TEST(HeadlessBackend, ShowsTheProgressAFewTimesASecondWhileTheScreenChanges) {
+    Pipe pipe;
+    console::HeadlessBackend backend({3, 20}, pipe.fds[1]);
+    console::Console con(backend);
+    std::string shown;
+    int changes = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::count(shown.begin(), shown.end(), '\r') < 2 &&
+           std::chrono::steady_clock::now() < until) {
+        con.moveCursor(3, 20);
+        con.writeItem("RECORD " + std::to_string(++changes), console::After::EndLine);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        shown += pipe.drain();
+    }
+    ASSERT_EQ(std::count(shown.begin(), shown.end(), '\r'), 2) << "shown: " << shown;
+    EXPECT_GT(changes, 20) << "each show is 100 ms after the last";
+    EXPECT_EQ(shown.rfind("\rRECORD ", 0), 0u);
 }
 
 TEST(HeadlessBackend, WithoutATerminalNothingIsShown) {
