@@ -69,7 +69,8 @@ TEST(HeadlessBackend, ShowsTheProgressAFewTimesASecondWhileTheScreenChanges) {
         shown += pipe.drain();
     }
     ASSERT_EQ(std::count(shown.begin(), shown.end(), '\r'), 2) << "shown: " << shown;
-    EXPECT_GT(changes, 20) << "each show is 100 ms after the last";
+    // Passed on at every change, the two shows would come with the first two changes.
+    EXPECT_GT(changes, 5) << "each show comes a tick after the last";
     EXPECT_EQ(shown.rfind("\rRECORD ", 0), 0u);
 }
 
