@@ -108,6 +108,7 @@ void Printer::flush() {
     count();
     counted_ = 0;
     sink_.finish(pending_);
+    preparePiece();
 }
 
 // Only what stands after the last carriage return counts, so the new bytes are looked at
