@@ -5,7 +5,7 @@
 #include "converter/LayoutFile.h"
 #include "converter/OutputLine.h"
 #include "converter/ProgressRows.h"
-#include "converter/RecordLine.h"
+#include "converter/RecordLines.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
 
@@ -42,17 +42,29 @@ void saveLayout(Session& session) {
     });
 }
 
-void convertRecord(Session& session, RecordLines& lines, ProgressRows& progress) {
+// The next record of the input, its quotes replaced, counted in the totals; false at the end
+// of the input.
+bool readRecord(Session& session, std::string& record) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
+    if (atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); })) return false;
     st.recordCount += 1;
-    atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, st.recordText); });
-    st.quoteCount += replaceQuotes(st.recordText);
-    st.zeroFillCount += atStatement(statement::NumericField, [&] { return lines.build(); });
+    atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, record); });
+    st.quoteCount += replaceQuotes(record);
+    return true;
+}
+
+// The output line of the record just read, written to the output file and shown.
+void writeRecord(Session& session, RecordLines& lines, std::string_view record, std::string& line,
+                 ProgressRows& progress) {
+    console::Console& con = session.con;
+    ConverterState& st = session.state;
+    st.zeroFillCount += atStatement(statement::NumericField,
+                                    [&] { return lines.build(record, st.recordCount, line); });
     con.moveCursor(3, 20);
     atStatement(statement::LineWriting,
-                [&] { con.files().writeItem(kOutputFile, st.outputLine, After::EndLine); });
-    progress.show(st.recordCount, st.outputLine);
+                [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
+    progress.show(st.recordCount, line);
 }
 
 // The items supply the blanks around the numbers; one that does not fit on the rest of
@@ -101,7 +113,10 @@ console::TextFile::Ending outputEnding(OutputForm form) {
                                    : console::TextFile::Ending::CtrlZ;
 }
 
-void convertRecords(Session& session) {
+// One record and one line, reused from record to record. A layout file may leave the type
+// of a field to the first record, so how each field is written is worked out once that
+// record is read.
+void convertRecords(Session& session, const FirstRecordStep& firstRecord) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
     st.recordCount = 0;
@@ -110,9 +125,15 @@ void convertRecords(Session& session) {
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails.
     ProgressRows progress(con);
-    RecordLines lines(session);
-    while (!atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); }))
-        convertRecord(session, lines, progress);
+    std::string record;
+    std::string line;
+    if (!readRecord(session, record)) return;
+    if (firstRecord)
+        atStatement(statement::NumericField, [&] { firstRecord(st.fieldLayout, record); });
+    RecordLines lines(st.fieldLayout, st.numberLines != kFalse, session.options.outputForm);
+    do {
+        writeRecord(session, lines, record, line, progress);
+    } while (readRecord(session, record));
 }
 
 ConverterStep conversion(Session& session) {

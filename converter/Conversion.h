@@ -2,6 +2,9 @@
 // report that follows it.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "converter/ConverterState.h"
 #include "converter/Session.h"
 
@@ -14,10 +17,15 @@ ConverterStep numberingQuestion(Session& session);
 // ExitQuestion. With a layout file asked for, the layout is written to it first.
 ConverterStep conversion(Session& session);
 
+// What a run decides from the first record of the input (its quotes replaced) before any
+// line is built: a layout file may leave the type of a field to it.
+using FirstRecordStep = std::function<void(FieldLayout& layout, std::string_view firstRecord)>;
+
 // The record loop of the conversion: with input file 1 and output file 2 open, converts
 // every record of file 1 into a line of file 2 (in the run's output form), the counters
-// from 0, the progress on the screen. The files stay open.
-void convertRecords(Session& session);
+// from 0, the progress on the screen; `firstRecord`, when given, runs once the first record
+// is read. The files stay open.
+void convertRecords(Session& session, const FirstRecordStep& firstRecord = {});
 
 // How the output file of a form ends: the import form with a Ctrl-Z byte, CSV without.
 console::TextFile::Ending outputEnding(OutputForm form);

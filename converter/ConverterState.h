@@ -76,11 +76,6 @@ struct ConverterState {
     Flag numberLines = kFalse;
     std::int64_t quoteCount = 0;
     std::int64_t zeroFillCount = 0;
-    std::string recordText;
-    std::string outputLine;
-    // Bit k set: field k takes its type from the first record converted (a layout file that
-    // gives it none).
-    std::uint32_t typesFromFirstRecord = 0;
 };
 
 }  // namespace converter

@@ -243,13 +243,12 @@ std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberL
     return lines;
 }
 
-void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t& typesFromFirstRecord,
+void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t typesFromFirstRecord,
                              std::string_view firstRecord) {
     FieldLayout classified = layout;
     classifyFields(classified, firstRecord);
     for (int k = 1; k <= layout.fieldCount; ++k)
         if (typesFromFirstRecord & (1u << k)) layout.isNumeric[k] = classified.isNumeric[k];
-    typesFromFirstRecord = 0;
 }
 
 }  // namespace converter

@@ -37,10 +37,10 @@ LayoutReading readLayoutFile(const std::vector<std::string>& lines);
 // The lines of the layout file of a finished layout, without their line ends.
 std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberLines);
 
-// Sets the numeric flag of every field marked in typesFromFirstRecord as the field type
-// screen does for a template (a field is numeric when its value is not 0), and clears the
-// marks. Raises code 6 for a field whose text is a number beyond the number range.
-void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t& typesFromFirstRecord,
+// Sets the numeric flag of every field marked in typesFromFirstRecord as the template screen
+// does for a template (a field is numeric when its value is not 0); the other fields keep
+// theirs. Raises code 6 for a field whose text is a number beyond the number range.
+void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t typesFromFirstRecord,
                              std::string_view firstRecord);
 
 }  // namespace converter

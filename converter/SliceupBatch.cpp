@@ -80,11 +80,12 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
     Session session{con, {}, {batch.outputForm, {}}};
     ConverterState& st = session.state;
     st.fieldLayout = layout.layout;
-    st.typesFromFirstRecord = layout.typesFromFirstRecord;
     st.numberLines = flagOf(layout.numberLines || batch.numbered);
     openFiles(con, batch);
     try {
-        convertRecords(session);
+        convertRecords(session, [&](FieldLayout& fields, std::string_view firstRecord) {
+            classifyFromFirstRecord(fields, layout.typesFromFirstRecord, firstRecord);
+        });
         con.files().close(kConversionOutput);
         con.closeAll();
     } catch (const console::ConsoleError& error) {

@@ -54,9 +54,7 @@ TEST(LayoutFile, TheCommonThreeColumnForm) {
     EXPECT_EQ(reading.file.typesFromFirstRecord, (1u << 2) | (1u << 3) | (1u << 5));
     EXPECT_FALSE(reading.file.numberLines);
     FieldLayout layout = reading.file.layout;
-    std::uint32_t pending = reading.file.typesFromFirstRecord;
-    classifyFromFirstRecord(layout, pending, "  ANN SMITH 42     00000");
-    EXPECT_EQ(pending, 0u);
+    classifyFromFirstRecord(layout, reading.file.typesFromFirstRecord, "  ANN SMITH 42     00000");
     EXPECT_EQ(layout.isNumeric[2], kFalse);
     EXPECT_EQ(layout.isNumeric[3], kTrue);
     EXPECT_EQ(layout.isNumeric[5], kFalse) << "00000 has the value 0, as on the screen";
@@ -65,6 +63,10 @@ TEST(LayoutFile, TheCommonThreeColumnForm) {
         readLayoutFile({"column,start,length,type", "a,0,2,text", "b,2,2,"});
     ASSERT_EQ(mixed.errorLine, 0) << mixed.error;
     EXPECT_EQ(mixed.file.typesFromFirstRecord, 1u << 2);
+    FieldLayout typed = mixed.file.layout;
+    classifyFromFirstRecord(typed, mixed.file.typesFromFirstRecord, "1234");
+    EXPECT_EQ(typed.isNumeric[1], kFalse) << "the text field keeps its type";
+    EXPECT_EQ(typed.isNumeric[2], kTrue);
 }
 
 TEST(LayoutFile, TheLimitsOfALayout) {
