@@ -3,7 +3,8 @@
 
 #include "console/files/FileSink.h"
 #include "console/printer/Printer.h"
-#include "tests/support/TestConsole.h"
+#include "console/values/ConsoleError.h"
+#include "tests/support/TempDir.h"
 
 using console::FileSink;
 using testing_support::TempDir;

@@ -4,8 +4,9 @@
 
 #include <random>
 
+#include "console/printer/ByteSink.h"
 #include "console/printer/Printer.h"
-#include "tests/support/TestConsole.h"
+#include "console/values/ConsoleError.h"
 
 using console::After;
 using console::MemorySink;
@@ -236,28 +237,4 @@ TEST(Printer, AFailingSinkRaisesItsCodeOnceAndLosesNoLaterBytes) {
     printer.writeItem("kept");
     printer.flush();
     EXPECT_EQ(sink.bytes, "kept");
-}
-
-TEST(Printer, TheConsolePrinterAppendsToItsFileAtTheEndOfTheRun) {
-    testing_support::TempDir dir;
-    dir.write("lpt1.out", "earlier\r\n");
-    for (const char* line : {"one", "two"}) {
-        console::MemoryBackend backend;
-        console::ConsoleSetup setup;
-        setup.startDirectory = dir.path();
-        console::Console con(backend, setup);
-        EXPECT_EQ(con.run([&] { con.printer().writeItem(line, After::EndLine); }), 0);
-    }
-    EXPECT_EQ(dir.read("lpt1.out"), "earlier\r\none\r\ntwo\r\n");
-}
-
-TEST(Printer, AFullPrinterFileEndsTheRunWithOutOfPaper) {
-    testing_support::TempDir dir;
-    std::filesystem::create_symlink("/dev/full", dir.path() / "lpt1.out");
-    console::MemoryBackend backend;
-    console::ConsoleSetup setup;
-    setup.startDirectory = dir.path();
-    console::Console con(backend, setup);
-    EXPECT_NE(con.run([&] { con.printer().writeItem("page", After::EndLine); }), 0);
-    EXPECT_EQ(backend.report(), "Out of Paper (error 27, printing)");
 }

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "console/files/ReadAhead.h"
-#include "tests/support/TestConsole.h"
+#include "tests/support/TempDir.h"
 
 using console::ReadAhead;
 using testing_support::TempDir;
