@@ -21,10 +21,10 @@ constexpr int kLayoutFile = 3;
 
 void openFiles(Session& session) {
     console::Console& con = session.con;
-    const ConverterState& st = session.state;
+    const FileChoice& chosen = session.state.fileChoice;
     atStatement(statement::RecordReading, [&] {
-        con.openInput(kInputFile, st.inputName);
-        con.openOutput(kOutputFile, st.outputName, outputEnding(session.options.outputForm));
+        con.openInput(kInputFile, chosen.inputName);
+        con.openOutput(kOutputFile, chosen.outputName, outputEnding(session.options.outputForm));
     });
 }
 
@@ -36,7 +36,7 @@ void saveLayout(Session& session) {
     atStatement(statement::RecordReading, [&] {
         files.openHostOutput(kLayoutFile, session.options.saveLayoutTo,
                              console::TextFile::Ending::Plain);
-        for (const auto& line : layoutFileLines(st.fieldLayout, st.numberLines != kFalse))
+        for (const auto& line : layoutFileLines(st.fieldLayout, st.numberLines))
             files.writeItem(kLayoutFile, line + "\n", After::Stay);
         files.close(kLayoutFile);
     });
@@ -46,11 +46,11 @@ void saveLayout(Session& session) {
 // of the input.
 bool readRecord(Session& session, std::string& record) {
     console::Console& con = session.con;
-    ConverterState& st = session.state;
+    Totals& totals = session.state.totals;
     if (atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); })) return false;
-    st.recordCount += 1;
+    totals.recordCount += 1;
     atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, record); });
-    st.quoteCount += replaceQuotes(record);
+    totals.quoteCount += replaceQuotes(record);
     return true;
 }
 
@@ -58,39 +58,40 @@ bool readRecord(Session& session, std::string& record) {
 void writeRecord(Session& session, RecordLines& lines, std::string_view record, std::string& line,
                  ProgressRows& progress) {
     console::Console& con = session.con;
-    ConverterState& st = session.state;
-    st.zeroFillCount += atStatement(statement::NumericField,
-                                    [&] { return lines.build(record, st.recordCount, line); });
+    Totals& totals = session.state.totals;
+    totals.zeroFillCount += atStatement(
+        statement::NumericField, [&] { return lines.build(record, totals.recordCount, line); });
     con.moveCursor(3, 20);
     atStatement(statement::LineWriting,
                 [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
-    progress.show(st.recordCount, line);
+    progress.show(totals.recordCount, line);
 }
 
 // The items supply the blanks around the numbers; one that does not fit on the rest of
 // its row starts on the next.
 void showReport(Session& session) {
     console::Console& con = session.con;
-    const ConverterState& st = session.state;
+    const FileChoice& chosen = session.state.fileChoice;
+    const Totals& totals = session.state.totals;
     con.setColours(7);
     con.clearScreen();
     con.moveCursor(10, 1);
     con.beep();
     con.writeItem("All done. ");
-    con.writeItem(st.outputName);
+    con.writeItem(chosen.outputName);
     con.writeItem(" contains");
-    con.writeNumber(st.recordCount);
+    con.writeNumber(totals.recordCount);
     con.writeItem("lines.  Now use the LOTUS File Import", After::EndLine);
     con.writeItem("Numbers function to read the file as a spreadsheet.", After::EndLine);
     con.endLine();
-    if (st.quoteCount > 0) {
-        con.writeNumber(st.quoteCount);
+    if (totals.quoteCount > 0) {
+        con.writeNumber(totals.quoteCount);
         con.writeItem("quotation marks from ");
-        con.writeItem(st.inputName);
+        con.writeItem(chosen.inputName);
         con.writeItem(" were replaced by apostrophe characters.", After::EndLine);
     }
-    if (st.zeroFillCount > 0) {
-        con.writeNumber(st.zeroFillCount);
+    if (totals.zeroFillCount > 0) {
+        con.writeNumber(totals.zeroFillCount);
         con.writeItem("fields were filled with zeros to preserve column spacing.", After::EndLine);
     }
 }
@@ -104,7 +105,7 @@ ConverterStep numberingQuestion(Session& session) {
     con.setColours(st.brightColour);
     con.writeItem("Do you want OUTPUT LINES NUMBERED? (Y/N)");
     const int code = readKey(session).code;
-    st.numberLines = flagOf(code == 'Y' || code == 'y');
+    st.numberLines = code == 'Y' || code == 'y';
     return code == console::key::Esc ? ConverterStep::TemplateScreen : ConverterStep::Conversion;
 }
 
@@ -119,9 +120,7 @@ console::TextFile::Ending outputEnding(OutputForm form) {
 void convertRecords(Session& session, const FirstRecordStep& firstRecord) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
-    st.recordCount = 0;
-    st.quoteCount = 0;
-    st.zeroFillCount = 0;
+    st.totals = {};
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails.
     ProgressRows progress(con);
@@ -130,7 +129,7 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord) {
     if (!readRecord(session, record)) return;
     if (firstRecord)
         atStatement(statement::NumericField, [&] { firstRecord(st.fieldLayout, record); });
-    RecordLines lines(st.fieldLayout, st.numberLines != kFalse, session.options.outputForm);
+    RecordLines lines(st.fieldLayout, st.numberLines, session.options.outputForm);
     do {
         writeRecord(session, lines, record, line, progress);
     } while (readRecord(session, record));
@@ -142,7 +141,7 @@ ConverterStep conversion(Session& session) {
     showHeader(session);
     con.moveCursor(1, 15);
     con.writeItem("Here goes... SAVING RECORDS TO: ");
-    con.writeItem(st.outputName, After::EndLine);
+    con.writeItem(st.fileChoice.outputName, After::EndLine);
     saveLayout(session);
     openFiles(session);
     convertRecords(session);

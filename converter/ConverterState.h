@@ -1,22 +1,15 @@
-// SLICEUP's state: the steps of the program, the field layout cut from the template, and
-// the one record that holds everything the steps share for the whole run.
+// SLICEUP's state record: what its steps share for the whole run, in the records a reader of
+// the steps names (the files chosen, the sample records, the field layout, the marking, the
+// numbering and the totals), and the steps that hand it on.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "console/screen/KeyEvent.h"
+#include "converter/FieldLayout.h"
 
 namespace converter {
-
-// Flags hold -1 for true and 0 for false, so that toggling one is a bitwise NOT.
-using Flag = int;
-inline constexpr Flag kTrue = -1;
-inline constexpr Flag kFalse = 0;
-inline Flag flagOf(bool value) {
-    return value ? kTrue : kFalse;
-}
 
 enum class ConverterStep {
     Reset,
@@ -29,53 +22,59 @@ enum class ConverterStep {
     ExitQuestion,
 };
 
-inline constexpr int kMaxFields = 26;
 inline constexpr int kSampleCount = 5;
 
-// The fields cut from the template: field k (1..fieldCount) covers the record columns
-// fieldStart[k-1] to fieldStart[k] - 1. Index 0 of isNumeric and isOmitted has no field.
-struct FieldLayout {
-    int fieldCount = 0;
-    std::array<int, kMaxFields + 1> fieldStart{};
-    std::array<Flag, kMaxFields + 1> isNumeric{};
-    std::array<Flag, kMaxFields + 1> isOmitted{};
-};
-
-// The letter that names field k: "a" for field 1 up to "z" for field 26.
-inline char fieldLetter(int k) {
-    return static_cast<char>(96 + k);
-}
-
-struct ConverterState {
-    std::string inputDrive;
+// The input and output files as the file screens choose them, and the status line that
+// names them.
+struct FileChoice {
+    std::string inputDrive;  // the drive key's character and ":"
+    // As typed; once the name is accepted, the whole path: the drive, then the name.
     std::string inputName;
     std::string outputDrive;
     std::string outputName;
+    // The halves of the status line: a bar, or the input and the output path.
     std::string headerLeft;
     std::string headerRight;
-    std::array<std::string, kSampleCount + 1> SampleRecords;  // 1..5 are used
-    // 64 bits, not 16, so that files of more than 32767 records, quotes or zero-filled
-    // fields are still counted (and numbered) right.
-    std::int64_t recordCount = 0;
-    int templateIndex = 0;
-    int maxRecordWidth = 0;
-    int normalColour = 7;
-    int brightColour = 10;
-    std::string quoteChar;
-    std::string blankLine;
-    std::string helpPrompt;
-    console::KeyEvent lastKey;
-    Flag keyIsExtended = kFalse;
-    FieldLayout fieldLayout;
+};
 
-    // The marking on the template screen.
-    std::string markerLine;
-    int markerColumn = 0;
+// The first records of the input file, read once the output file is chosen; one of them is
+// the template that the fields are cut from.
+struct SampleRecords {
+    std::array<std::string, kSampleCount + 1> records;  // 1..recordCount are used
+    int recordCount = 0;                                // 0 to 5
+    int templateIndex = 0;   // 0 while the output file is chosen, then 1..recordCount
+    int maxRecordWidth = 0;  // the longest sample's length, 0 when there is none
 
-    // The numbering question and the conversion.
-    Flag numberLines = kFalse;
+    const std::string& templateRecord() const { return records[templateIndex]; }
+};
+
+// The marking on the template screen, cleared whenever the screen is drawn afresh.
+struct Marking {
+    std::string markerLine;  // the template as row 3 shows it, marked columns as their letter
+    int markerColumn = 0;    // the last column given to a field so far, 0 before the first
+};
+
+// What a conversion counts, from 0 in every conversion; the report shows it. 64 bits, not
+// 16, so that files of more than 32767 records, quotes or zero-filled fields are still
+// counted (and numbered) right.
+struct Totals {
+    std::int64_t recordCount = 0;  // the record being converted; at the end, the lines written
     std::int64_t quoteCount = 0;
     std::int64_t zeroFillCount = 0;
+};
+
+struct ConverterState {
+    FileChoice fileChoice;
+    SampleRecords samples;
+    FieldLayout fieldLayout;
+    Marking marking;
+    bool numberLines = false;  // the numbering question's answer
+    Totals totals;
+    // The screen's colours and texts, set by Reset.
+    int normalColour = 7;
+    int brightColour = 10;
+    std::string blankLine;
+    std::string helpPrompt;
 };
 
 }  // namespace converter

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "converter/ConverterState.h"
+#include "converter/FieldLayout.h"
 
 namespace converter {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "console/values/NumericValue.h"
+#include "converter/FieldLayout.h"
 #include "converter/HelpScreens.h"
-#include "converter/OutputLine.h"
 #include "converter/ScreenRoutines.h"
 
 namespace converter {
@@ -28,7 +28,7 @@ void drawField(Session& session, int k) {
     console::Console& con = session.con;
     const ConverterState& st = session.state;
     const FieldLayout& layout = st.fieldLayout;
-    std::string_view text = fieldPart(st.SampleRecords[st.templateIndex], layout, k);
+    std::string_view text = fieldPart(st.samples.templateRecord(), layout, k);
     int colour = layout.isNumeric[k] ? st.brightColour : st.normalColour;
     if (layout.isOmitted[k]) {
         colour = st.normalColour;
@@ -72,25 +72,25 @@ int fieldNumberOfCode(int code) {
 }
 
 ConverterStep fieldTypeScreen(Session& session) {
-    ConverterState& st = session.state;
-    FieldLayout& layout = st.fieldLayout;
+    FieldLayout& layout = session.state.fieldLayout;
     drawScreen(session);
     for (;;) {
         // Keys are told by their code alone; only help needs the Home key itself, since
         // the capital G (the same code) toggles field "g".
-        const int code = readKey(session).code;
+        const console::KeyEvent key = readKey(session);
+        const int code = key.code;
         if (code >= 97 && code <= 122) {
             const int k = code - 96;
             if (k > layout.fieldCount) {
                 wrongKeyReply(session);
                 continue;
             }
-            layout.isOmitted[k] = ~layout.isOmitted[k];
+            layout.isOmitted[k] = !layout.isOmitted[k];
         } else if (code == console::key::Enter) {
             return ConverterStep::NumberingQuestion;
         } else if (code == console::key::Esc) {
             return ConverterStep::TemplateScreen;
-        } else if (code == console::key::Home && st.keyIsExtended) {
+        } else if (code == console::key::Home && key.extended()) {
             showFieldTypeHelp(session);
         } else {
             const int k = fieldNumberOfCode(code);
@@ -99,7 +99,7 @@ ConverterStep fieldTypeScreen(Session& session) {
                 continue;
             }
             // Code 0 names no field; like every field number it redraws the screen.
-            if (k >= 1) layout.isNumeric[k] = ~layout.isNumeric[k];
+            if (k >= 1) layout.isNumeric[k] = !layout.isNumeric[k];
         }
         drawScreen(session);
     }

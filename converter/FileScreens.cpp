@@ -55,7 +55,7 @@ void testInputFile(Session& session) {
     console::Console& con = session.con;
     atStatement(statement::InputExistence, [&] {
         con.closeAll();
-        con.openInput(kInputFile, session.state.inputName);
+        con.openInput(kInputFile, session.state.fileChoice.inputName);
         con.closeAll();
     });
 }
@@ -70,11 +70,11 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 // host file another way, so the input is never emptied by opening it for output.
 void checkNames(Session& session) {
     console::Console& con = session.con;
-    const ConverterState& st = session.state;
-    bool same = equalIgnoringCase(st.outputName, st.inputName);
+    const FileChoice& chosen = session.state.fileChoice;
+    bool same = equalIgnoringCase(chosen.outputName, chosen.inputName);
     if (!same) {
         try {
-            same = con.drives().sameFile(st.inputName, st.outputName);
+            same = con.drives().sameFile(chosen.inputName, chosen.outputName);
         } catch (const console::ConsoleError&) {
             // A name the drives cannot resolve reaches no file; opening it reports why.
         }
@@ -85,20 +85,21 @@ void checkNames(Session& session) {
 
 void readSamples(Session& session) {
     console::Console& con = session.con;
-    ConverterState& st = session.state;
+    SampleRecords& samples = session.state.samples;
     atStatement(statement::SampleReading, [&] {
-        con.openInput(kInputFile, st.inputName);
-        st.maxRecordWidth = 0;
-        st.recordCount = 0;
-        while (!con.atEnd(kInputFile) && st.recordCount < kSampleCount) {
-            st.recordCount += 1;
-            std::string& record = st.SampleRecords[st.recordCount];
+        con.openInput(kInputFile, session.state.fileChoice.inputName);
+        samples.maxRecordWidth = 0;
+        samples.recordCount = 0;
+        while (!con.atEnd(kInputFile) && samples.recordCount < kSampleCount) {
+            samples.recordCount += 1;
+            std::string& record = samples.records[samples.recordCount];
             con.files().readLine(kInputFile, record);
-            st.maxRecordWidth = std::max(st.maxRecordWidth, static_cast<int>(record.size()));
+            samples.maxRecordWidth =
+                std::max(samples.maxRecordWidth, static_cast<int>(record.size()));
         }
     });
     atStatement(statement::SampleClosing, [&] { con.closeAll(); });
-    st.templateIndex = 1;
+    samples.templateIndex = 1;
 }
 
 }  // namespace
@@ -133,11 +134,12 @@ EditOutcome editFileName(Session& session, std::string_view prompt, std::string&
 
 ConverterStep inputFileScreen(Session& session) {
     console::Console& con = session.con;
-    ConverterState& st = session.state;
-    st.inputName.clear();
-    st.outputName.clear();
-    st.headerLeft = statusBar();
-    st.headerRight = statusBar();
+    const ConverterState& st = session.state;
+    FileChoice& chosen = session.state.fileChoice;
+    chosen.inputName.clear();
+    chosen.outputName.clear();
+    chosen.headerLeft = statusBar();
+    chosen.headerRight = statusBar();
     showHeader(session);
     con.tabTo(28);
     con.writeItem("Release 2.2 -- May 27, 1984");
@@ -148,7 +150,7 @@ ConverterStep inputFileScreen(Session& session) {
     const console::KeyEvent key = readKey(session);
     con.setColours(st.normalColour);
     con.endLine();
-    st.inputDrive = driveOf(key);
+    chosen.inputDrive = driveOf(key);
     // Home or the letter G: the text is not looked at here.
     if (key.code == console::key::Home) {
         showFileHelp(session);
@@ -160,8 +162,8 @@ ConverterStep inputFileScreen(Session& session) {
     }
     blankHints(session);
     con.moveCursor(4, 1);
-    listDrive(session, st.inputDrive, statement::InputListing);
-    switch (editFileName(session, "Which TEXT file do you want to convert?  ", st.inputName)) {
+    listDrive(session, chosen.inputDrive, statement::InputListing);
+    switch (editFileName(session, "Which TEXT file do you want to convert?  ", chosen.inputName)) {
         case EditOutcome::Help:
             showFileHelp(session);
             return ConverterStep::InputFileScreen;
@@ -171,19 +173,20 @@ ConverterStep inputFileScreen(Session& session) {
             break;
     }
     con.setColours(st.normalColour);
-    if (st.inputName.empty()) st.inputName = "IRMA.TXT";
-    st.inputName = st.inputDrive + st.inputName;
+    if (chosen.inputName.empty()) chosen.inputName = "IRMA.TXT";
+    chosen.inputName = chosen.inputDrive + chosen.inputName;
     testInputFile(session);
-    st.headerLeft = "Input file: " + st.inputName;
+    chosen.headerLeft = "Input file: " + chosen.inputName;
     return ConverterStep::OutputFileScreen;
 }
 
 ConverterStep outputFileScreen(Session& session) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
-    st.outputName.clear();
-    st.templateIndex = 0;
-    st.headerRight = statusBar();
+    FileChoice& chosen = st.fileChoice;
+    chosen.outputName.clear();
+    st.samples.templateIndex = 0;
+    chosen.headerRight = statusBar();
     showHeader(session);
     showHints(session);
     con.moveCursor(3, 10);
@@ -193,14 +196,15 @@ ConverterStep outputFileScreen(Session& session) {
     blankHints(session);
     con.moveCursor(4, 1);
     con.setColours(st.normalColour);
-    st.outputDrive = driveOf(key);
+    chosen.outputDrive = driveOf(key);
     if (key.code == console::key::Esc) return ConverterStep::InputFileScreen;
     if (isHome(key)) {
         showFileHelp(session);
         return ConverterStep::OutputFileScreen;
     }
-    listDrive(session, st.outputDrive, statement::OutputListing);
-    switch (editFileName(session, "What file name do you want for your output?  ", st.outputName)) {
+    listDrive(session, chosen.outputDrive, statement::OutputListing);
+    switch (
+        editFileName(session, "What file name do you want for your output?  ", chosen.outputName)) {
         case EditOutcome::Help:
             showFileHelp(session);
             return ConverterStep::OutputFileScreen;
@@ -209,9 +213,9 @@ ConverterStep outputFileScreen(Session& session) {
         case EditOutcome::Accepted:
             break;
     }
-    if (st.outputName.empty()) st.outputName = "SLICEUP.PRN";
-    st.outputName = st.outputDrive + st.outputName;
-    st.headerRight = "        Output file: " + st.outputName;
+    if (chosen.outputName.empty()) chosen.outputName = "SLICEUP.PRN";
+    chosen.outputName = chosen.outputDrive + chosen.outputName;
+    chosen.headerRight = "        Output file: " + chosen.outputName;
     checkNames(session);
     readSamples(session);
     return ConverterStep::TemplateScreen;

@@ -173,8 +173,8 @@ class LayoutBuilder {
                           " fields (the columns between two fields are an omitted field)"};
         const int k = ++layout_.fieldCount;
         layout_.fieldStart[k] = end + 1;
-        layout_.isNumeric[k] = flagOf(type == FieldType::Number);
-        layout_.isOmitted[k] = flagOf(type == FieldType::Omit);
+        layout_.isNumeric[k] = type == FieldType::Number;
+        layout_.isOmitted[k] = type == FieldType::Omit;
         if (type == FieldType::FromFirstRecord) typesFromFirstRecord_ |= 1u << k;
     }
 

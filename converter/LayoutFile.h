@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/ConverterState.h"
+#include "converter/FieldLayout.h"
 
 namespace converter {
 

@@ -1,4 +1,4 @@
-// Cutting a record into its fields and writing them in the import format.
+// Writing the fields of a record in the import format.
 #include "converter/OutputLine.h"
 
 #include <algorithm>
@@ -12,17 +12,6 @@
 #include "console/values/NumericValue.h"
 
 namespace converter {
-
-std::string_view textPart(std::string_view text, int start, int count) {
-    const auto from = static_cast<std::size_t>(start - 1);
-    if (count <= 0 || from >= text.size()) return {};
-    return text.substr(from, static_cast<std::size_t>(count));
-}
-
-std::string_view fieldPart(std::string_view record, const FieldLayout& layout, int k) {
-    const int start = layout.fieldStart[k - 1];
-    return textPart(record, start, layout.fieldStart[k] - start);
-}
 
 // Every record passes here: sixteen characters are looked at, and their quotes replaced,
 // at once.
@@ -165,7 +154,7 @@ OutputLineBuilder::OutputLineBuilder(const FieldLayout& layout, bool numberLines
         fields_[fieldCount_++] = {
             static_cast<std::size_t>(start - 1),
             static_cast<std::size_t>(std::max(layout.fieldStart[k] - start, 0)),
-            layout.isNumeric[k] != kFalse};
+            layout.isNumeric[k]};
     }
 }
 

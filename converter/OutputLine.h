@@ -7,16 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "converter/ConverterState.h"
+#include "converter/FieldLayout.h"
 
 namespace converter {
-
-// The characters of a text from column `start` (counting from 1) for `count` columns, as
-// far as the text reaches: fewer, or none, when it is shorter.
-std::string_view textPart(std::string_view text, int start, int count);
-
-// The characters of field k (1..fieldCount) of a record.
-std::string_view fieldPart(std::string_view record, const FieldLayout& layout, int k);
 
 // Whether the numeric value of a text is 0, as numericValue tells it (and raising code 6
 // where it does), but without building the value for the plain texts most fields hold.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "converter/ConverterState.h"
+#include "converter/FieldLayout.h"
 #include "converter/OutputLine.h"
 #include "converter/SliceupOptions.h"
 

@@ -13,10 +13,7 @@ console::KeyEvent readKey(Session& session) {
         session.con.waitForKey();
         raw = session.con.pollKey();
     }
-    ConverterState& st = session.state;
-    st.lastKey = console::keyEventFrom(raw);
-    st.keyIsExtended = flagOf(st.lastKey.extended());
-    return st.lastKey;
+    return console::keyEventFrom(raw);
 }
 
 namespace {
@@ -33,13 +30,13 @@ void showHeader(Session& session) {
     con.clearScreen();
     con.setColours(st.normalColour);
     con.moveCursor(25, 1);
-    con.writeItem(statusPart(st.headerLeft));
+    con.writeItem(statusPart(st.fileChoice.headerLeft));
     con.tabTo(36);
     con.writeItem("<SLICEUP>");
     con.tabTo(45);
     // Ending the line on row 25 scrolls the (blank) rows 1 to 24 and leaves the cursor on
     // row 24: every screen written from here builds up from the bottom.
-    con.writeItem(statusPart(st.headerRight), After::EndLine);
+    con.writeItem(statusPart(st.fileChoice.headerRight), After::EndLine);
 }
 
 void waitForKey(Session& session) {

@@ -7,7 +7,7 @@
 
 namespace converter {
 
-// Waits for the next key (never echoed) and keeps it in lastKey and keyIsExtended.
+// Waits for the next key, which is never echoed.
 console::KeyEvent readKey(Session& session);
 // Clears the screen and draws the status line; the cursor is left in row 24, column 1.
 void showHeader(Session& session);

@@ -18,8 +18,7 @@ namespace {
 ConverterStep reset(Session& session) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
-    st.recordCount = 0;
-    st.quoteChar = "\"";
+    st.samples.recordCount = 0;
     st.blankLine = std::string(79, ' ');
     st.helpPrompt = "Press the HOME key for help...";
     st.normalColour = 7;

@@ -69,7 +69,7 @@ void openFiles(console::Console& con, const BatchConversion& batch) {
     if (writing) fail(con, shownName(batch.output, "standard output"), error);
     std::string where = shownName(batch.input, "standard input");
     if (error.code() == console::err::Overflow)
-        where += ": record " + std::to_string(st.recordCount);
+        where += ": record " + std::to_string(st.totals.recordCount);
     fail(con, where, error);
 }
 
@@ -80,7 +80,7 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
     Session session{con, {}, {batch.outputForm, {}}};
     ConverterState& st = session.state;
     st.fieldLayout = layout.layout;
-    st.numberLines = flagOf(layout.numberLines || batch.numbered);
+    st.numberLines = layout.numberLines || batch.numbered;
     openFiles(con, batch);
     try {
         convertRecords(session, [&](FieldLayout& fields, std::string_view firstRecord) {
@@ -91,7 +91,7 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
     } catch (const console::ConsoleError& error) {
         failConverting(con, batch, st, error);
     }
-    return {st.recordCount, st.quoteCount, st.zeroFillCount};
+    return {st.totals.recordCount, st.totals.quoteCount, st.totals.zeroFillCount};
 }
 
 std::string countsReport(const BatchConversion& batch, const ConversionCounts& counts) {

@@ -5,8 +5,8 @@
 
 #include "console/screen/KeyEvent.h"
 #include "console/values/NumericValue.h"
+#include "converter/FieldLayout.h"
 #include "converter/HelpScreens.h"
-#include "converter/OutputLine.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
 
@@ -17,41 +17,38 @@ namespace key = console::key;
 
 namespace {
 
-const std::string& templateRecord(const ConverterState& st) {
-    return st.SampleRecords[st.templateIndex];
-}
-
 // What a column of the marker line shows when no field holds it: the template's
 // character, or "^" where the template is shorter.
 char unmarkedChar(const ConverterState& st, int column) {
-    const std::string& record = templateRecord(st);
+    const std::string& record = st.samples.templateRecord();
     return column <= static_cast<int>(record.size()) ? record[column - 1] : '^';
 }
 
 void drawSamples(Session& session) {
     console::Console& con = session.con;
-    ConverterState& st = session.state;
+    const ConverterState& st = session.state;
+    const SampleRecords& samples = st.samples;
     con.moveCursor(1, 20);
     con.writeItem(st.helpPrompt, After::EndLine);
     con.writeItem("Record number");
-    con.writeNumber(st.templateIndex);
+    con.writeNumber(samples.templateIndex);
     con.writeItem("is serving as your template:", After::EndLine);
     con.moveCursor(7, 1);
-    if (st.recordCount == kSampleCount) {
+    if (samples.recordCount == kSampleCount) {
         con.writeItem("Here are the first 5 records from ");
-        con.writeItem(st.inputName, After::EndLine);
+        con.writeItem(st.fileChoice.inputName, After::EndLine);
     } else {
         con.writeItem("Only");
-        con.writeNumber(st.recordCount);
+        con.writeNumber(samples.recordCount);
         con.writeItem("records were found in ");
-        con.writeItem(st.inputName);
+        con.writeItem(st.fileChoice.inputName);
         con.writeItem("?  IS THIS THE RIGHT FILE?", After::EndLine);
         con.beep();
     }
     con.endLine();
-    for (int j = 1; j <= st.recordCount; ++j) {
-        con.setColours(j == st.templateIndex ? st.brightColour : st.normalColour);
-        con.writeItem(st.SampleRecords[j], After::EndLine);
+    for (int j = 1; j <= samples.recordCount; ++j) {
+        con.setColours(j == samples.templateIndex ? st.brightColour : st.normalColour);
+        con.writeItem(samples.records[j], After::EndLine);
     }
     con.setColours(st.brightColour);
 }
@@ -59,11 +56,12 @@ void drawSamples(Session& session) {
 // The marker line is the template laid over a row of "^"; with no sample character at
 // all there is nothing to lay it over, which fails as an illegal function call.
 void buildMarkerLine(Session& session) {
-    ConverterState& st = session.state;
+    const SampleRecords& samples = session.state.samples;
+    std::string& markerLine = session.state.marking.markerLine;
     atStatement(statement::MarkerLine, [&] {
-        if (st.maxRecordWidth == 0) session.con.raiseError(console::err::IllegalFunctionCall);
-        st.markerLine.assign(static_cast<std::size_t>(st.maxRecordWidth), '^');
-        st.markerLine.replace(0, templateRecord(st).size(), templateRecord(st));
+        if (samples.maxRecordWidth == 0) session.con.raiseError(console::err::IllegalFunctionCall);
+        markerLine.assign(static_cast<std::size_t>(samples.maxRecordWidth), '^');
+        markerLine.replace(0, samples.templateRecord().size(), samples.templateRecord());
     });
 }
 
@@ -77,35 +75,38 @@ void showAcceptedField(Session& session) {
     console::Console& con = session.con;
     const ConverterState& st = session.state;
     con.moveCursor(6, 1);
-    con.writeItem(std::string(static_cast<std::size_t>(st.maxRecordWidth), ' '));
+    con.writeItem(std::string(static_cast<std::size_t>(st.samples.maxRecordWidth), ' '));
     con.moveCursor(6, 1);
-    con.writeItem(fieldPart(templateRecord(st), st.fieldLayout, st.fieldLayout.fieldCount),
+    con.writeItem(fieldPart(st.samples.templateRecord(), st.fieldLayout, st.fieldLayout.fieldCount),
                   After::EndLine);
 }
 
 ConverterStep finishMarking(ConverterState& st) {
     FieldLayout& layout = st.fieldLayout;
     layout.fieldCount += 1;
-    layout.fieldStart[layout.fieldCount] = st.maxRecordWidth + 1;
-    atStatement(statement::FieldClassing, [&] { classifyFields(layout, templateRecord(st)); });
+    layout.fieldStart[layout.fieldCount] = st.samples.maxRecordWidth + 1;
+    atStatement(statement::FieldClassing,
+                [&] { classifyFields(layout, st.samples.templateRecord()); });
     return ConverterStep::FieldTypeScreen;
 }
 
 void markRight(ConverterState& st) {
-    st.markerColumn += 1;
-    st.markerLine[st.markerColumn - 1] = fieldLetter(st.fieldLayout.fieldCount + 1);
+    Marking& marking = st.marking;
+    marking.markerColumn += 1;
+    marking.markerLine[marking.markerColumn - 1] = fieldLetter(st.fieldLayout.fieldCount + 1);
 }
 
 void markLeft(ConverterState& st) {
-    st.markerLine[st.markerColumn - 1] = unmarkedChar(st, st.markerColumn);
-    st.markerColumn -= 1;
+    Marking& marking = st.marking;
+    marking.markerLine[marking.markerColumn - 1] = unmarkedChar(st, marking.markerColumn);
+    marking.markerColumn -= 1;
 }
 
 void acceptField(Session& session) {
     ConverterState& st = session.state;
     FieldLayout& layout = st.fieldLayout;
     layout.fieldCount += 1;
-    layout.fieldStart[layout.fieldCount] = st.markerColumn + 1;
+    layout.fieldStart[layout.fieldCount] = st.marking.markerColumn + 1;
     markRight(st);
     showAcceptedField(session);
 }
@@ -113,11 +114,13 @@ void acceptField(Session& session) {
 // The previous field becomes the field being marked again, with no column.
 void backUpField(ConverterState& st) {
     FieldLayout& layout = st.fieldLayout;
+    Marking& marking = st.marking;
     layout.fieldStart[layout.fieldCount] = 0;
     layout.fieldCount -= 1;
-    st.markerColumn = layout.fieldStart[layout.fieldCount] - 1;
-    for (int column = layout.fieldStart[layout.fieldCount]; column <= st.maxRecordWidth; ++column)
-        st.markerLine[column - 1] = unmarkedChar(st, column);
+    marking.markerColumn = layout.fieldStart[layout.fieldCount] - 1;
+    for (int column = layout.fieldStart[layout.fieldCount]; column <= st.samples.maxRecordWidth;
+         ++column)
+        marking.markerLine[column - 1] = unmarkedChar(st, column);
 }
 
 }  // namespace
@@ -125,7 +128,7 @@ void backUpField(ConverterState& st) {
 void classifyFields(FieldLayout& layout, std::string_view templateRecord) {
     for (int k = 1; k <= layout.fieldCount; ++k) {
         const double value = console::numericValue(fieldPart(templateRecord, layout, k));
-        layout.isNumeric[k] = flagOf(value != 0);
+        layout.isNumeric[k] = value != 0;
     }
 }
 
@@ -133,23 +136,26 @@ ConverterStep templateScreen(Session& session) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
     FieldLayout& layout = st.fieldLayout;
+    SampleRecords& samples = st.samples;
+    Marking& marking = st.marking;
     showHeader(session);
-    st.markerColumn = 0;
+    marking.markerColumn = 0;
     clearLayout(layout);
     drawSamples(session);
     buildMarkerLine(session);
     for (;;) {
         con.moveCursor(3, 1);
-        con.writeItem(st.markerLine);
+        con.writeItem(marking.markerLine);
         // Keys are told by their code alone: with Caps Lock on, the letters G, I, K, M, O
         // and Q act as Home, PgUp, Left, Right, End and PgDn.
         const int code = readKey(session).code;
-        if (code == key::Right && st.markerColumn < st.maxRecordWidth) {
+        if (code == key::Right && marking.markerColumn < samples.maxRecordWidth) {
             markRight(st);
-        } else if (code == key::Left && st.markerColumn > layout.fieldStart[layout.fieldCount]) {
+        } else if (code == key::Left &&
+                   marking.markerColumn > layout.fieldStart[layout.fieldCount]) {
             markLeft(st);
         } else if (code == key::GreyPlus && layout.fieldCount < kMaxFields - 1 &&
-                   st.markerColumn < st.maxRecordWidth) {
+                   marking.markerColumn < samples.maxRecordWidth) {
             acceptField(session);
         } else if (code == key::Esc) {
             return ConverterStep::OutputFileScreen;
@@ -159,11 +165,11 @@ ConverterStep templateScreen(Session& session) {
             return ConverterStep::TemplateScreen;
         } else if (code == key::Enter || code == key::Right) {
             return finishMarking(st);
-        } else if (code == key::PgDn && st.templateIndex < st.recordCount) {
-            st.templateIndex += 1;
+        } else if (code == key::PgDn && samples.templateIndex < samples.recordCount) {
+            samples.templateIndex += 1;
             return ConverterStep::TemplateScreen;
-        } else if (code == key::PgUp && st.templateIndex > 1) {
-            st.templateIndex -= 1;
+        } else if (code == key::PgUp && samples.templateIndex > 1) {
+            samples.templateIndex -= 1;
             return ConverterStep::TemplateScreen;
         } else if (code == key::Home) {
             showTemplateHelp(session);

@@ -28,8 +28,8 @@ TEST(ErrorScreen, MessagesAndReferenceLines) {
     for (const Case& c : cases) {
         TestConsole t("x");
         converter::Session session{t.con, {}};
-        session.state.headerLeft = "Input file: A:IRMA.TXT";
-        session.state.headerRight = "        Output file: B:OUT.PRN";
+        session.state.fileChoice.headerLeft = "Input file: A:IRMA.TXT";
+        session.state.fileChoice.headerRight = "        Output file: B:OUT.PRN";
         t.con.setColours(7);
         converter::reportError(session, c.code, c.statement);
         EXPECT_EQ(t.row(20), c.message) << c.code;

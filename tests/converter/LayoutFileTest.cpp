@@ -55,9 +55,9 @@ TEST(LayoutFile, TheCommonThreeColumnForm) {
     EXPECT_FALSE(reading.file.numberLines);
     FieldLayout layout = reading.file.layout;
     classifyFromFirstRecord(layout, reading.file.typesFromFirstRecord, "  ANN SMITH 42     00000");
-    EXPECT_EQ(layout.isNumeric[2], kFalse);
-    EXPECT_EQ(layout.isNumeric[3], kTrue);
-    EXPECT_EQ(layout.isNumeric[5], kFalse) << "00000 has the value 0, as on the screen";
+    EXPECT_FALSE(layout.isNumeric[2]);
+    EXPECT_TRUE(layout.isNumeric[3]);
+    EXPECT_FALSE(layout.isNumeric[5]) << "00000 has the value 0, as on the screen";
     // A type given is kept; an empty one is classified.
     const LayoutReading mixed =
         readLayoutFile({"column,start,length,type", "a,0,2,text", "b,2,2,"});
@@ -65,8 +65,8 @@ TEST(LayoutFile, TheCommonThreeColumnForm) {
     EXPECT_EQ(mixed.file.typesFromFirstRecord, 1u << 2);
     FieldLayout typed = mixed.file.layout;
     classifyFromFirstRecord(typed, mixed.file.typesFromFirstRecord, "1234");
-    EXPECT_EQ(typed.isNumeric[1], kFalse) << "the text field keeps its type";
-    EXPECT_EQ(typed.isNumeric[2], kTrue);
+    EXPECT_FALSE(typed.isNumeric[1]) << "the text field keeps its type";
+    EXPECT_TRUE(typed.isNumeric[2]);
 }
 
 TEST(LayoutFile, TheLimitsOfALayout) {

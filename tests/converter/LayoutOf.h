@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/ConverterState.h"
+#include "converter/FieldLayout.h"
 
 namespace testing_support {
 
@@ -16,8 +16,8 @@ inline converter::FieldLayout layoutOf(std::vector<int> starts, std::string type
     for (std::size_t i = 0; i < starts.size(); ++i)
         layout.fieldStart[i] = starts[i];
     for (std::size_t k = 1; k <= types.size(); ++k) {
-        layout.isNumeric[k] = converter::flagOf(types[k - 1] == 'n');
-        layout.isOmitted[k] = converter::flagOf(types[k - 1] == 'o');
+        layout.isNumeric[k] = types[k - 1] == 'n';
+        layout.isOmitted[k] = types[k - 1] == 'o';
     }
     return layout;
 }

@@ -254,8 +254,8 @@ TEST(OutputLine, LinesReadAsThePlainRulesMakeThem) {
         layout.fieldStart[layout.fieldCount] = width + 1;
         for (int k = 1; k <= layout.fieldCount; ++k) {
             const int type = upTo(5);
-            layout.isNumeric[k] = flagOf(type >= 2);
-            layout.isOmitted[k] = flagOf(type == 5);
+            layout.isNumeric[k] = type >= 2;
+            layout.isOmitted[k] = type == 5;
         }
         const bool numbered = upTo(1) == 0;
         OutputLineBuilder builder(layout, numbered);

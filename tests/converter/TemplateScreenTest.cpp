@@ -180,11 +180,11 @@ TEST(TemplateScreen, ClassifyingTheFields) {
     for (int k = 0; k <= 8; ++k)
         layout.fieldStart[k] = 1 + 5 * k;
     classifyFields(layout, "0.00 1.5  12AB 00123-4.5      000  ");
-    const converter::Flag expected[] = {0, -1, -1, -1, -1, 0, 0, 0};
+    const bool expected[] = {false, true, true, true, true, false, false, false};
     for (int k = 1; k <= 8; ++k)
         EXPECT_EQ(layout.isNumeric[k], expected[k - 1]) << "field " << k;
     for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(layout.isOmitted[k], 0);
+        EXPECT_FALSE(layout.isOmitted[k]);
 }
 
 TEST(TemplateScreen, FinishingMarking) {

@@ -1,0 +1,33 @@
+// The fields cut from the template record, and the characters of a field in any record.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace converter {
+
+inline constexpr int kMaxFields = 26;
+
+// Field k (1..fieldCount) covers the record columns fieldStart[k-1] to fieldStart[k] - 1;
+// fieldStart[0] is 1. A field is left out when isOmitted, and otherwise written as a number
+// when isNumeric and as text when not. Index 0 of isNumeric and isOmitted has no field.
+struct FieldLayout {
+    int fieldCount = 0;
+    std::array<int, kMaxFields + 1> fieldStart{};
+    std::array<bool, kMaxFields + 1> isNumeric{};
+    std::array<bool, kMaxFields + 1> isOmitted{};
+};
+
+// The letter that names field k: "a" for field 1 up to "z" for field 26.
+inline char fieldLetter(int k) {
+    return static_cast<char>(96 + k);
+}
+
+// The characters of a text from column `start` (counting from 1) for `count` columns, as
+// far as the text reaches: fewer, or none, when it is shorter.
+std::string_view textPart(std::string_view text, int start, int count);
+
+// The characters of field k (1..fieldCount) of a record.
+std::string_view fieldPart(std::string_view record, const FieldLayout& layout, int k);
+
+}  // namespace converter
