@@ -77,6 +77,8 @@ class TextFile {
     Mode mode() const { return mode_; }
     void setEnding(Ending ending) { ending_ = ending; }
     bool replacing() const { return !newFile_.empty(); }
+    // The new file a replacing output writes, beside its target; empty for any other.
+    const std::filesystem::path& newFile() const { return newFile_; }
     const FileIdentity& identity() const { return identity_; }
 
     // True when the next byte is a Ctrl-Z or there is none.
