@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/files/LineEnds.h"
 #include "console/screen/ByteScan.h"
 
 namespace lister {
@@ -18,9 +19,9 @@ inline constexpr int kEndOfListing = -1;  // no byte left, or a Ctrl-Z
 // feed, a NUL and the other control bytes up to 13 (those take the careful path), and a
 // Ctrl-Z, which a source of file bytes takes as the end.
 inline constexpr console::StopBytes kItemStops =
-    console::StopBytes::of({',', 0x1A}).andBelow('\r' + 1);
+    console::StopBytes::of({',', console::kCtrlZ}).andBelow('\r' + 1);
 inline bool isOrdinaryItemByte(int ch) {
-    return ch > '\r' && ch != ',' && ch != 0x1A;
+    return ch > '\r' && ch != ',' && ch != console::kCtrlZ;
 }
 
 // The length of the run of ordinary bytes at the start of a text, at most max. Every byte

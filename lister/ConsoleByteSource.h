@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/Console.h"
+#include "console/files/LineEnds.h"
 #include "lister/ByteSource.h"
 
 namespace lister {
@@ -18,7 +19,7 @@ class ConsoleByteSource {
     int take() {
         if (next_ == end_ && !refill()) return kEndOfListing;
         const auto byte = static_cast<unsigned char>(*next_);
-        if (byte == kCtrlZ) {
+        if (byte == console::kCtrlZ) {
             stopAtCtrlZ();
             return kEndOfListing;
         }
@@ -28,7 +29,7 @@ class ConsoleByteSource {
     // A byte is only given back right after it was taken, so it is still in the window.
     void giveBack() { --next_; }
     bool atEnd() {
-        if (next_ < end_) return static_cast<unsigned char>(*next_) == kCtrlZ;
+        if (next_ < end_) return static_cast<unsigned char>(*next_) == console::kCtrlZ;
         return con_.atEnd(number_);
     }
     bool holdsNext() const { return next_ < end_; }
@@ -41,8 +42,6 @@ class ConsoleByteSource {
     }
 
   private:
-    static constexpr unsigned char kCtrlZ = 0x1A;
-
     // At a Ctrl-Z the file's own rule says it is at its end.
     bool refill() {
         if (con_.atEnd(number_)) return false;

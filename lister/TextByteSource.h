@@ -13,7 +13,7 @@ namespace lister {
 class TextByteSource {
   public:
     explicit TextByteSource(std::string bytes) : bytes_(std::move(bytes)) {
-        const auto ctrlZ = bytes_.find('\x1a');
+        const auto ctrlZ = bytes_.find(static_cast<char>(console::kCtrlZ));
         if (ctrlZ != std::string::npos) bytes_.resize(ctrlZ);
         unixLines_ = console::isUnixText(bytes_);
     }

@@ -9,7 +9,7 @@ namespace console {
 void LineEndProbe::look(const unsigned char* bytes, std::size_t size) {
     if (decided_ || size == 0) return;
     std::size_t count = std::min(size, kWindow - seen_);
-    const void* ctrlZ = std::memchr(bytes, 0x1A, count);
+    const void* ctrlZ = std::memchr(bytes, kCtrlZ, count);
     if (ctrlZ != nullptr)
         count = static_cast<std::size_t>(static_cast<const unsigned char*>(ctrlZ) - bytes);
     if (std::memchr(bytes, '\r', count) != nullptr) sawCarriageReturn_ = true;

@@ -38,7 +38,7 @@ class TextFile {
     enum class Ending { CtrlZ, Plain };
     static constexpr std::size_t kBufferSize = 256 * 1024;  // an input piece
     static constexpr std::size_t kPieceSize = 1 << 20;
-    static constexpr unsigned char kEndOfFile = 0x1A;  // Ctrl-Z
+    static constexpr unsigned char kEndOfFile = kCtrlZ;
     static constexpr std::size_t kMaxLine = 255;
     // A line that has dropped this many NUL bytes is no text: the device sends nothing but
     // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
