@@ -8,6 +8,7 @@
 #include "console/LineEntry.h"
 #include "console/files/DirectoryListing.h"
 #include "console/files/FileSink.h"
+#include "console/screen/AsciiCase.h"
 #include "console/values/NumberText.h"
 
 namespace console {
@@ -147,12 +148,8 @@ std::string Console::pollBackend() {
     passChangeOn();
     std::string key = backend_.pollKey();
     if (capsLock_ && key.size() == 1) {
-        char& ch = key[0];
-        if (ch >= 'a' && ch <= 'z') {
-            ch = static_cast<char>(ch - 'a' + 'A');
-        } else if (ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
+        const char upper = asciiUpper(key[0]);
+        key[0] = upper != key[0] ? upper : asciiLower(key[0]);
     }
     return key;
 }

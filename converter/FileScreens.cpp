@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/screen/AsciiUpper.h"
+#include "console/screen/AsciiCase.h"
 #include "converter/HelpScreens.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <optional>
 
+#include "console/screen/AsciiCase.h"
 #include "converter/TemplateScreen.h"
 
 namespace converter {
@@ -29,7 +30,7 @@ std::string_view trimmed(std::string_view text) {
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
     for (char& ch : lower)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        ch = console::asciiLower(ch);
     return lower;
 }
 

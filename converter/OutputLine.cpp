@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "console/screen/AsciiCase.h"
 #include "console/screen/ByteScan.h"
 #include "console/screen/ShortCopy.h"
 #include "console/values/NumberText.h"
@@ -108,7 +109,7 @@ bool numericValueIsZero(std::string_view text) {
             break;
         }
     }
-    const char stop = i < text.size() ? static_cast<char>(text[i] | 0x20) : '\0';
+    const char stop = i < text.size() ? console::asciiLower(text[i]) : '\0';
     if (stop == 'e' || stop == 'd' || stop == '&' || digits > kFewDigits)
         return console::numericValue(text) == 0;
     return nonZeroDigits == 0;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "console/screen/AsciiUpper.h"
+#include "console/screen/AsciiCase.h"
 #include "console/values/ConsoleError.h"
 
 namespace console {

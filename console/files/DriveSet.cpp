@@ -9,7 +9,7 @@
 
 #include "console/files/DosName.h"
 #include "console/files/HostError.h"
-#include "console/screen/AsciiUpper.h"
+#include "console/screen/AsciiCase.h"
 #include "console/values/ConsoleError.h"
 
 namespace console {

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "console/screen/AsciiCase.h"
 #include "console/screen/KeyEvent.h"
 
 namespace console {
@@ -40,7 +41,7 @@ std::string namedKey(const std::string& name) {
         if (n >= 1 && n <= 10) return extendedKey(key::F1 + n - 1);
     }
     if (name.size() == 6 && name.rfind("Ctrl+", 0) == 0) {
-        const char letter = static_cast<char>(name[5] | 0x20);
+        const char letter = asciiLower(name[5]);
         if (letter >= 'a' && letter <= 'z')
             return std::string(1, static_cast<char>(letter - 'a' + 1));
     }

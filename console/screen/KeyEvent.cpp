@@ -1,7 +1,7 @@
 // The scan codes of the letter keys.
 #include "console/screen/KeyEvent.h"
 
-#include "console/screen/AsciiUpper.h"
+#include "console/screen/AsciiCase.h"
 
 namespace console {
 

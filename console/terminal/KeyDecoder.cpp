@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "console/screen/AsciiUpper.h"
+#include "console/screen/AsciiCase.h"
 #include "console/screen/CodePage437.h"
 #include "console/screen/KeyEvent.h"
 

@@ -1,6 +1,7 @@
 // Reading a drawing path into its lines; the whole path is checked before anything is drawn.
 #include "console/values/DrawPath.h"
 
+#include "console/screen/AsciiCase.h"
 #include "console/values/ConsoleError.h"
 #include "console/values/ErrorCode.h"
 
@@ -22,7 +23,7 @@ bool isDigit(char ch) {
 }
 
 PathLine direction(char letter) {
-    switch (letter | 0x20) {
+    switch (asciiLower(letter)) {
         case 'u':
             return {0, -1, 0};
         case 'd':

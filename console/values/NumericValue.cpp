@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/screen/AsciiUpper.h"
+#include "console/screen/AsciiCase.h"
 #include "console/values/ConsoleError.h"
 
 namespace console {

@@ -1,0 +1,16 @@
+// The ASCII case of a character, the one case rule of names, drive letters, number letters,
+// letter keys and script words: a to z and A to Z change case, every other byte stays as it
+// is.
+#pragma once
+
+namespace console {
+
+constexpr char asciiUpper(char ch) {
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+constexpr char asciiLower(char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+}  // namespace console
