@@ -198,7 +198,8 @@ int OutputLineBuilder::build(std::string_view recordText, std::int64_t recordNum
 // The number text of a positive record number is a blank and its digits. Numbers go up by
 // one from record to record: the digits of the last one are counted on in place.
 char* OutputLineBuilder::putRecordNumber(char* out, std::int64_t recordNumber) {
-    if (recordNumber != lastNumber_ + 1 || lastNumber_ < 0 || !countOn()) {
+    if (recordNumber != lastNumber_ + 1 || lastNumber_ < 0 ||
+        !console::countOnInPlace(numberText_.data() + 1, numberLength_ - 1)) {
         char* end = numberText_.data();
         *end++ = ' ';
         end = console::putNumberText(end, recordNumber);
@@ -207,19 +208,6 @@ char* OutputLineBuilder::putRecordNumber(char* out, std::int64_t recordNumber) {
     lastNumber_ = recordNumber;
     console::copyShort(out, numberText_.data(), numberLength_);
     return out + numberLength_;
-}
-
-// The next number in numberText_, in place: false when it needs one digit more.
-bool OutputLineBuilder::countOn() {
-    for (std::size_t at = numberLength_; at-- > 2;) {
-        char& digit = numberText_[at];
-        if (digit != '9') {
-            ++digit;
-            return true;
-        }
-        digit = '0';
-    }
-    return false;
 }
 
 int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,

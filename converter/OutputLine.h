@@ -51,7 +51,6 @@ class OutputLineBuilder {
     };
 
     char* putRecordNumber(char* out, std::int64_t recordNumber);
-    bool countOn();
 
     std::array<Field, kMaxFields> fields_{};  // the fields written, omitted ones left out
     std::size_t fieldCount_ = 0;

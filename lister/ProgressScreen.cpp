@@ -42,19 +42,6 @@ char* put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-// The next number in a print item made by putNumberItem, in place: false when it needs one
-// digit more.
-bool countOn(char* item, std::size_t length) {
-    for (char* digit = item + length - 2; digit > item; --digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return true;
-        }
-        *digit = '0';
-    }
-    return false;
-}
-
 }  // namespace
 
 namespace {
@@ -119,7 +106,7 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
     // The count goes up by one from cell to cell: its digits are counted on in place.
     const long cells = state.batch.cellCount;
     if (!prefixShown || status.count + 1 != cells ||
-        !countOn(count, status.length - status.prefixLength))
+        !console::countOnInPlace(count, status.length - status.prefixLength - 1))
         status.length =
             static_cast<std::size_t>(console::putNumberItem(count, cells) - status.text);
     status.count = cells;

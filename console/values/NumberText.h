@@ -47,4 +47,19 @@ inline char* putNumberItem(char* out, std::int64_t value) {
     return out;
 }
 
+// Counts the number text of a positive integer (its sign place and digits, `length` bytes
+// at `text`) on by one, in place: cheaper than writing the next number afresh, for counters
+// that go up by one. False when the next number needs one digit more; its digits are all 0
+// then, and the text is to be written afresh.
+inline bool countOnInPlace(char* text, std::size_t length) {
+    for (std::size_t at = length; at-- > 1;) {
+        if (text[at] != '9') {
+            ++text[at];
+            return true;
+        }
+        text[at] = '0';
+    }
+    return false;
+}
+
 }  // namespace console

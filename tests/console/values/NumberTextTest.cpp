@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/values/NumberText.h"
 
@@ -34,6 +35,30 @@ TEST(NumberText, NumberItemsInPlace) {
         char* end = putNumberItem(text, c.value);
         EXPECT_EQ(std::string(text, end), c.item) << c.value;
         EXPECT_EQ(numberText(c.value) + ' ', c.item) << c.value;
+    }
+}
+
+// A counter counted on in place reads as the next number written afresh, and says so when
+// the next number needs one digit more; the bytes after the text (an item's blank) stay.
+TEST(NumberText, CountingOnInPlaceGivesTheNextNumber) {
+    std::vector<std::int64_t> numbers;
+    for (std::int64_t n = 0; n <= 20000; ++n)
+        numbers.push_back(n);
+    for (std::int64_t n = INT64_MAX - 20; n < INT64_MAX; ++n)
+        numbers.push_back(n);
+    numbers.push_back(999999999999);
+    for (const std::int64_t n : numbers) {
+        char text[kNumberItemRoom];
+        char* end = putNumberItem(text, n);
+        const std::size_t length = static_cast<std::size_t>(end - text) - 1;  // without blank
+        const std::string next = numberText(n + 1);
+        if (next.size() == length) {
+            ASSERT_TRUE(countOnInPlace(text, length)) << n;
+            ASSERT_EQ(std::string(text, end), next + ' ') << n;
+        } else {
+            ASSERT_FALSE(countOnInPlace(text, length)) << n;
+            ASSERT_EQ(std::string(text, end), ' ' + std::string(length - 1, '0') + ' ') << n;
+        }
     }
 }
 
