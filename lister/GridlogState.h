@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/values/NumberText.h"
 #include "lister/CellBatch.h"
 #include "lister/ColumnNames.h"
 #include "lister/ListerSettings.h"
@@ -35,12 +36,11 @@ struct StatusLine {
 // HeldProgress), while the collecting loop holds them back.
 struct HeldCells {
     static constexpr int kMostDots = 64;
-    static constexpr std::size_t kCountRoom = 24;  // a count's print item, and more
     bool holding = false;
     int dotCount = 0;
     std::array<std::array<std::int16_t, 2>, kMostDots> dots{};  // x and y
     bool countHeld = false;
-    char count[kCountRoom] = {};  // the count's item and where it goes
+    char count[console::kNumberItemRoom] = {};  // the count's item and where it goes
     std::size_t countLength = 0;
     int countRow = 1;
     int countColumn = 1;

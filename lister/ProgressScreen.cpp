@@ -117,7 +117,6 @@ void showCellStored(console::Console& con, GridlogState& state, CellPlace place)
         // A copy, since the line's text may change before it is written. Byte by byte: its
         // digits were just counted on in place, and a wider read of bytes just written
         // waits until the writes are done.
-        static_assert(sizeof held.count >= console::kNumberItemRoom);
         for (std::size_t i = 0; i < countText.size(); ++i)
             held.count[i] = countText[i];
         held.countLength = countText.size();
