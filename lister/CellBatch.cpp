@@ -48,7 +48,7 @@ CellPlace CellBatch::storeCell(const CellView& cell) {
         slot = ++rowCount;
         rowLabels[slot] = cell.rowLabel;
     }
-    if (cellCount == kMaxCells) throw std::length_error("the batch holds its most cells");
+    if (cellCount > kCellLimit) throw std::length_error("the batch holds its most cells");
     const int column = columnIndexOf(cell.columnLetters);
     if (column > widestColumn) widestColumn = column;
 

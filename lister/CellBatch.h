@@ -14,7 +14,8 @@
 namespace lister {
 
 inline constexpr int kRowSlots = 60;
-inline constexpr int kMaxCells = 1001;  // the break comes when the 1001st cell is stored
+// A batch breaks once it holds more cells than this: the cell over the limit, the most a
+// batch ever holds, is set aside for the next batch.
 inline constexpr int kCellLimit = 1000;
 
 struct CellPlace {
@@ -24,11 +25,11 @@ struct CellPlace {
 };
 
 struct CellBatch {
-    CellBatch() : cellTexts(kMaxCells + 1) {}
+    CellBatch() : cellTexts(kCellLimit + 2) {}
 
     CellPlace storeCell(const CellItem& cell);
     CellPlace storeCell(const CellView& cell);
-    // True once the batch holds one row more than a page takes, or more than 1000 cells.
+    // True once the batch holds one row more than a page takes, or more than kCellLimit.
     bool breakDue(int rowsPerPage) const;
     // Takes the cell stored last out of the coming printing; it stays counted.
     void setAsideLast();
@@ -48,7 +49,7 @@ struct CellBatch {
     std::array<std::string, kRowSlots + 1> rowLabels;  // slots 1..60
     int rowCount = 0;
     std::array<std::array<std::int16_t, kLastColumn + 1>, kRowSlots + 1> cellGrid{};
-    std::vector<std::string> cellTexts;  // by cell number 1..1001
+    std::vector<std::string> cellTexts;  // by cell number 1..kCellLimit + 1
     int cellCount = 0;
     std::array<int, kLastColumn + 1> columnWidths{};
     int widestColumn = 0;  // the highest column index stored in the whole run

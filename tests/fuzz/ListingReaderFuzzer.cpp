@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(item.size() <= kMaxItemLength, "no item over 255 characters");
         held = false;
         checkCell(item, batch);
-        require(batch.rowCount <= rowsPerPage + 1 && batch.cellCount <= kMaxCells,
+        require(batch.rowCount <= rowsPerPage + 1 && batch.cellCount <= kCellLimit + 1,
                 "the batch breaks in time");
         if (batch.breakDue(rowsPerPage)) {
             batch.setAsideLast();
