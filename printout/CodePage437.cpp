@@ -7,8 +7,7 @@ namespace printout {
 
 // The screen shows 255 as a plain blank; on paper it is the no-break space it stands for.
 char32_t codePage437(unsigned char byte) {
-    if (byte == 255) return 0x00A0;
-    return byte < 128 ? byte : console::cp437ToUnicode(byte);
+    return console::cp437Character(byte);
 }
 
 std::string codePage437ToUtf8(std::string_view bytes) {

@@ -1,6 +1,9 @@
 // Tables of the PC character set: its Unicode glyphs and its ASCII look-alikes.
 #include "console/screen/CodePage437.h"
 
+#include <algorithm>
+#include <array>
+
 namespace console {
 
 namespace {
@@ -56,6 +59,11 @@ char32_t cp437ToUnicode(std::uint8_t ch) {
     return kHigh[ch - 128];
 }
 
+char32_t cp437Character(std::uint8_t ch) {
+    if (ch == 255) return U'\u00A0';
+    return ch < 128 ? ch : kHigh[ch - 128];
+}
+
 char cp437ToAscii(std::uint8_t ch) {
     if (ch < 32) return kLowAscii[ch];
     if (ch == 127) return '^';
@@ -63,15 +71,38 @@ char cp437ToAscii(std::uint8_t ch) {
     return kHighAscii[ch - 128];
 }
 
+namespace {
+
+struct GlyphCode {
+    char32_t glyph;
+    std::uint8_t code;
+};
+
+// The glyphs of codes 1..31 and 127..254 in the order of their code points, for the way
+// back: a record in another character set is shown character by character.
+std::array<GlyphCode, 159> glyphCodes() {
+    std::array<GlyphCode, 159> codes{};
+    std::size_t n = 0;
+    for (int i = 1; i < 32; ++i)
+        codes[n++] = {kLow[i], static_cast<std::uint8_t>(i)};
+    codes[n++] = {kHouse, 127};
+    for (int i = 0; i < 127; ++i)
+        codes[n++] = {kHigh[i], static_cast<std::uint8_t>(128 + i)};
+    std::sort(codes.begin(), codes.end(),
+              [](const GlyphCode& a, const GlyphCode& b) { return a.glyph < b.glyph; });
+    return codes;
+}
+
+}  // namespace
+
 int unicodeToCp437(char32_t cp) {
     if (cp >= 32 && cp < 127) return static_cast<int>(cp);
     if (cp == U'\u00A0') return 255;
-    if (cp == kHouse) return 127;
-    for (int i = 1; i < 32; ++i)
-        if (kLow[i] == cp) return i;
-    for (int i = 0; i < 127; ++i)
-        if (kHigh[i] == cp) return 128 + i;
-    return -1;
+    static const std::array<GlyphCode, 159> codes = glyphCodes();
+    const auto found = std::lower_bound(
+        codes.begin(), codes.end(), cp,
+        [](const GlyphCode& entry, char32_t glyph) { return entry.glyph < glyph; });
+    return found != codes.end() && found->glyph == cp ? found->code : -1;
 }
 
 void appendUtf8(std::string& out, char32_t cp) {

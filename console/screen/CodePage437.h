@@ -13,6 +13,10 @@ namespace console {
 // blank.
 char32_t cp437ToUnicode(std::uint8_t ch);
 
+// The character a byte of a PC text file stands for: ASCII and the control bytes as
+// themselves, 128 to 254 as their glyphs, 255 as the no-break space the screen shows blank.
+char32_t cp437Character(std::uint8_t ch);
+
 // A printable ASCII stand-in for a PC character (box lines become + - |, shades #).
 char cp437ToAscii(std::uint8_t ch);
 

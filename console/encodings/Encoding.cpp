@@ -1,0 +1,370 @@
+// The encodings: the programs' own single-byte tables and UTF-8, and iconv's sets, each
+// looked at once, when it is named, for what its bytes are.
+#include "console/encodings/Encoding.h"
+
+#include <array>
+#include <cstring>
+
+#include "console/encodings/IconvCharacters.h"
+#include "console/screen/CodePage437.h"
+#include "console/screen/Screen.h"
+#include "console/values/CharacterSets.h"
+#include "console/values/Utf8.h"
+
+namespace console {
+
+// What each byte of a single-byte set stands for, worked out once.
+struct Encoding::Tables {
+    std::array<char32_t, 256> character{};  // kNoCharacter: none
+    std::array<std::uint8_t, 256> glyph{};
+    std::array<std::array<char, 4>, 256> utf8{};
+    std::array<std::uint8_t, 256> utf8Length{};  // 0: no character
+    bool everyByteValid = true;
+};
+
+class Encoding::Definition {
+  public:
+    std::string name;
+    Kind kind = Kind::Cp437;
+    Tables tables;                           // Cp437 and SingleByte
+    std::unique_ptr<IconvCharacters> iconv;  // MultiByte
+};
+
+namespace {
+
+using Step = IconvCharacters::Step;
+
+// The glyph of a character on the PC screen.
+std::uint8_t glyphOf(char32_t cp) {
+    if (cp < 0x80) return static_cast<std::uint8_t>(cp);
+    const int code = unicodeToCp437(cp);
+    if (code < 0) return kSubstituteGlyph;
+    const char glyph = static_cast<char>(code);
+    return showsAsWritten(std::string_view(&glyph, 1)) ? static_cast<std::uint8_t>(code)
+                                                       : kSubstituteGlyph;
+}
+
+template <class Character>
+Encoding::Tables singleByteTables(Character character) {
+    Encoding::Tables tables;
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<std::uint8_t>(b);
+        const char32_t cp = character(byte);
+        tables.character[byte] = cp;
+        if (cp == kNoCharacter) {
+            tables.glyph[byte] = kSubstituteGlyph;
+            tables.everyByteValid = false;
+            continue;
+        }
+        tables.glyph[byte] = glyphOf(cp);
+        std::string utf8;
+        appendUtf8(utf8, cp);
+        std::memcpy(tables.utf8[byte].data(), utf8.data(), utf8.size());
+        tables.utf8Length[byte] = static_cast<std::uint8_t>(utf8.size());
+    }
+    return tables;
+}
+
+// The PC screen shows every byte of a code page 437 record as it is.
+Encoding::Tables pcTables() {
+    Encoding::Tables tables = singleByteTables(cp437Character);
+    for (int b = 0; b < 256; ++b)
+        tables.glyph[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b);
+    return tables;
+}
+
+bool isAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ull) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+// The bytes that give a record its structure: no character of several bytes may hold one
+// after its first byte, or a line, a quote or a field's blanks would be cut inside it.
+constexpr unsigned char kStructureBytes[] = {0x00, 0x0A, 0x0D, 0x1A, 0x20, 0x22};
+
+std::string bytesOf(std::initializer_list<unsigned char> bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Whether `bytes` can be completed into one character within four bytes. Some sets of
+// iconv call every text shorter than their longest characters incomplete and check its
+// bytes only once it is long enough; so a completion is looked for, a byte at a time.
+bool completes(const IconvCharacters& set, const std::string& bytes) {
+    const Step step = set.first(bytes);
+    if (step.kind == Step::Character) return step.length == bytes.size();
+    if (step.kind != Step::Incomplete || bytes.size() >= 4) return false;
+    for (int b = 0; b < 0x100; ++b) {
+        const std::string longer = bytes + static_cast<char>(b);
+        const Step next = set.first(longer);
+        if (next.kind == Step::Character && next.length == longer.size()) return true;
+        if (next.kind == Step::Incomplete && longer.size() < 4 && completes(set, longer))
+            return true;
+    }
+    return false;
+}
+
+// Whether a structure byte can follow `prefix` (the start of a longer character) inside
+// the character.
+bool structureByteMayFollow(const IconvCharacters& set, const std::string& prefix) {
+    for (const unsigned char s : kStructureBytes)
+        if (completes(set, prefix + static_cast<char>(s))) return true;
+    return false;
+}
+
+// A byte after `prefix` that leaves the character still incomplete, if any.
+bool longerPrefix(const IconvCharacters& set, std::string& prefix) {
+    for (int b = 0x21; b < 0x100; ++b) {
+        const Step step = set.first(prefix + static_cast<char>(b));
+        if (step.kind == Step::Incomplete) {
+            prefix += static_cast<char>(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void refuseAsNotAscii(const std::string& name) {
+    throw EncodingRefused("encoding '" + name +
+                          "' is not ASCII-compatible: records are lines of ASCII bytes");
+}
+
+// Looks at what every byte of an iconv set is alone, and at the bytes that may follow the
+// first byte of a longer character (a few of its longer starts, as far as four bytes).
+std::shared_ptr<Encoding::Definition> iconvDefinition(const std::string& name) {
+    auto set = IconvCharacters::open(name);
+    if (!set)
+        throw EncodingRefused("unknown encoding '" + name +
+                              "' (iconv -l lists the names this system knows)");
+    std::array<Step, 256> alone{};
+    bool multiByte = false;
+    for (int b = 0; b < 256; ++b) {
+        const Step step = set->first(bytesOf({static_cast<unsigned char>(b)}));
+        alone[static_cast<std::size_t>(b)] = step;
+        const bool asItself = step.kind == Step::Character && step.codePoint == char32_t(b);
+        if (b < 0x80 && !asItself) refuseAsNotAscii(name);
+        if (step.kind == Step::Shift) refuseAsNotAscii(name);
+        if (step.kind == Step::Incomplete) multiByte = true;
+    }
+    auto definition = std::make_shared<Encoding::Definition>();
+    definition->name = name;
+    if (!multiByte) {
+        definition->kind = Encoding::Kind::SingleByte;
+        definition->tables = singleByteTables([&](std::uint8_t byte) {
+            const Step& step = alone[byte];
+            return step.kind == Step::Character ? step.codePoint : kNoCharacter;
+        });
+        return definition;
+    }
+    for (int lead = 0x80; lead < 0x100; ++lead) {
+        if (alone[static_cast<std::size_t>(lead)].kind != Step::Incomplete) continue;
+        std::string prefix = bytesOf({static_cast<unsigned char>(lead)});
+        do {
+            if (structureByteMayFollow(*set, prefix)) refuseAsNotAscii(name);
+        } while (prefix.size() < 3 && longerPrefix(*set, prefix));
+    }
+    definition->kind = Encoding::Kind::MultiByte;
+    definition->iconv = std::move(set);
+    return definition;
+}
+
+std::shared_ptr<const Encoding::Definition> pcDefinition() {
+    static const auto pc = [] {
+        auto definition = std::make_shared<Encoding::Definition>();
+        definition->name = "cp437";
+        definition->tables = pcTables();
+        return definition;
+    }();
+    return pc;
+}
+
+std::shared_ptr<Encoding::Definition> ownDefinition(const CharacterSetInfo& row,
+                                                    std::string_view name) {
+    auto definition = std::make_shared<Encoding::Definition>();
+    definition->name = std::string(name);
+    if (row.set == CharacterSet::Cp437) {
+        definition->tables = pcTables();
+    } else if (row.set == CharacterSet::Utf8) {
+        definition->kind = Encoding::Kind::Utf8;
+    } else {
+        definition->kind = Encoding::Kind::SingleByte;
+        definition->tables = singleByteTables(row.byteCharacter);
+    }
+    return definition;
+}
+
+}  // namespace
+
+Encoding::Encoding() : definition_(pcDefinition()) {}
+
+Encoding::Encoding(std::shared_ptr<const Definition> definition)
+    : definition_(std::move(definition)) {}
+
+Encoding Encoding::named(std::string_view name) {
+    if (const CharacterSetInfo* row = characterSetNamed(name))
+        return Encoding(ownDefinition(*row, name));
+    return Encoding(iconvDefinition(std::string(name)));
+}
+
+const std::string& Encoding::name() const {
+    return definition_->name;
+}
+
+Encoding::Kind Encoding::kind() const {
+    return definition_->kind;
+}
+
+std::string_view Encoding::byteOrderMark() const {
+    return kind() == Kind::Utf8 ? kUtf8ByteOrderMark : std::string_view{};
+}
+
+std::size_t Encoding::lengthOfCharacters(std::string_view bytes, std::size_t count) const {
+    switch (kind()) {
+        case Kind::Cp437:
+        case Kind::SingleByte:
+            return std::min(bytes.size(), count);
+        case Kind::Utf8:
+            return utf8LengthOfCharacters(bytes, count);
+        case Kind::MultiByte:
+            break;
+    }
+    std::size_t at = 0;
+    for (; count > 0 && at < bytes.size(); --count) {
+        const Step step = definition_->iconv->first(bytes.substr(at));
+        if (step.kind == Step::Incomplete) return bytes.size();
+        at += step.kind == Step::Character ? step.length : 1;
+    }
+    return at;
+}
+
+std::size_t Encoding::mapColumns(std::string_view record, ColumnMap& map) const {
+    const Tables& tables = definition_->tables;
+    switch (kind()) {
+        case Kind::Cp437:
+            map.setBytes(record.size());
+            return 0;
+        case Kind::SingleByte:
+            map.setBytes(record.size());
+            if (tables.everyByteValid || isAscii(record)) return 0;
+            for (std::size_t i = 0; i < record.size(); ++i) {
+                if (tables.utf8Length[static_cast<unsigned char>(record[i])] != 0) continue;
+                map.setBytes(i);
+                return i + 1;
+            }
+            return 0;
+        case Kind::Utf8:
+        case Kind::MultiByte:
+            break;
+    }
+    if (isAscii(record)) {
+        map.setBytes(record.size());
+        return 0;
+    }
+    map.startCharacters();
+    std::size_t at = 0;
+    while (at < record.size()) {
+        const std::string_view rest = record.substr(at);
+        std::size_t length = 1;
+        if (static_cast<unsigned char>(rest[0]) >= 0x80) {
+            if (kind() == Kind::Utf8) {
+                length = utf8CharacterLength(rest);
+            } else {
+                const Step step = definition_->iconv->first(rest);
+                length = step.kind == Step::Character ? step.length : 0;
+            }
+        }
+        if (length == 0) {
+            const std::size_t column = map.width() + 1;
+            map.finish(at);
+            return column;
+        }
+        map.addCharacter(at);
+        at += length;
+    }
+    map.finish(record.size());
+    return 0;
+}
+
+void Encoding::appendGlyphs(std::string_view text, std::string& out) const {
+    const Tables& tables = definition_->tables;
+    switch (kind()) {
+        case Kind::Cp437:
+            out.append(text);
+            return;
+        case Kind::SingleByte:
+            for (const char byte : text)
+                out.push_back(static_cast<char>(tables.glyph[static_cast<unsigned char>(byte)]));
+            return;
+        case Kind::Utf8:
+        case Kind::MultiByte:
+            break;
+    }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        if (static_cast<unsigned char>(rest[0]) < 0x80) {
+            out.push_back(rest[0]);
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t cp = 0;
+        if (kind() == Kind::Utf8) {
+            length = utf8CharacterLength(rest);
+            if (length > 0) cp = utf8CodePoint(rest, length);
+        } else if (const Step step = definition_->iconv->first(rest);
+                   step.kind == Step::Character) {
+            length = step.length;
+            cp = step.codePoint;
+        }
+        out.push_back(static_cast<char>(length > 0 ? glyphOf(cp) : kSubstituteGlyph));
+        at += length > 0 ? length : 1;
+    }
+}
+
+std::string Encoding::glyphs(std::string_view text) const {
+    if (isCp437()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    appendGlyphs(text, out);
+    return out;
+}
+
+void Encoding::appendUtf8(std::string_view field, std::string& out) const {
+    const Tables& tables = definition_->tables;
+    switch (kind()) {
+        case Kind::Utf8:
+            out.append(field);
+            return;
+        case Kind::MultiByte: {
+            std::size_t stopped = 0;
+            if (!definition_->iconv->appendUtf8(field, out, stopped)) throw InvalidBytes{stopped};
+            return;
+        }
+        case Kind::Cp437:
+        case Kind::SingleByte:
+            break;
+    }
+    std::size_t at = 0;
+    while (at < field.size()) {
+        // Runs of ASCII go out as they are.
+        std::size_t run = at;
+        while (run < field.size() && static_cast<unsigned char>(field[run]) < 0x80)
+            ++run;
+        out.append(field.substr(at, run - at));
+        if (run == field.size()) return;
+        const auto byte = static_cast<unsigned char>(field[run]);
+        const std::size_t length = tables.utf8Length[byte];
+        if (length == 0) throw InvalidBytes{run};
+        out.append(tables.utf8[byte].data(), length);
+        at = run + 1;
+    }
+}
+
+}  // namespace console

@@ -1,0 +1,106 @@
+// Checking and stepping through UTF-8.
+#include "console/values/Utf8.h"
+
+namespace console {
+
+namespace {
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The second byte's range after a lead byte: narrower after E0 (no overlong form), ED (no
+// surrogate), F0 (no overlong form) and F4 (nothing beyond U+10FFFF).
+bool secondFits(unsigned char lead, unsigned char second) {
+    switch (lead) {
+        case 0xE0:
+            return second >= 0xA0 && second <= 0xBF;
+        case 0xED:
+            return second >= 0x80 && second <= 0x9F;
+        case 0xF0:
+            return second >= 0x90 && second <= 0xBF;
+        case 0xF4:
+            return second >= 0x80 && second <= 0x8F;
+        default:
+            return isContinuation(second);
+    }
+}
+
+// The length a lead byte announces; 0 for a byte no character starts with (a continuation
+// byte, C0 and C1, which could only start overlong forms, and F5 to FF).
+std::size_t announcedLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2) return 0;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    if (lead < 0xF5) return 4;
+    return 0;
+}
+
+// A character whose first bytes are right but which the end of `bytes` cuts short.
+bool cutShort(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (announcedLength(lead) <= bytes.size()) return false;
+    if (bytes.size() >= 2 && !secondFits(lead, static_cast<unsigned char>(bytes[1]))) return false;
+    for (std::size_t i = 2; i < bytes.size(); ++i)
+        if (!isContinuation(static_cast<unsigned char>(bytes[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::size_t utf8CharacterLength(std::string_view bytes) {
+    if (bytes.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const std::size_t length = announcedLength(lead);
+    if (length <= 1 || bytes.size() < length) return length == 1 ? 1 : 0;
+    if (!secondFits(lead, static_cast<unsigned char>(bytes[1]))) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (!isContinuation(static_cast<unsigned char>(bytes[i]))) return 0;
+    return length;
+}
+
+char32_t utf8CodePoint(std::string_view bytes, std::size_t length) {
+    static constexpr unsigned char kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = static_cast<unsigned char>(bytes[0]) & kLeadBits[length];
+    for (std::size_t i = 1; i < length; ++i)
+        cp = cp << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    return cp;
+}
+
+std::size_t utf8CharacterCount(std::string_view bytes) {
+    std::size_t count = 0;
+    for (const char byte : bytes)
+        count += startsUtf8Character(static_cast<unsigned char>(byte));
+    return count;
+}
+
+std::size_t utf8LengthOfCharacters(std::string_view bytes, std::size_t count) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (!startsUtf8Character(static_cast<unsigned char>(bytes[i]))) continue;
+        if (count == 0) return i;
+        --count;
+    }
+    return bytes.size();
+}
+
+bool holdsUtf8Letters(std::string_view window, bool whole) {
+    if (window.starts_with(kUtf8ByteOrderMark)) return true;
+    bool letters = false;
+    std::size_t i = 0;
+    while (i < window.size()) {
+        if (static_cast<unsigned char>(window[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::string_view rest = window.substr(i);
+        const std::size_t length = utf8CharacterLength(rest);
+        // A character the window's end cuts short may be whole in the file.
+        if (length == 0) return letters && !whole && cutShort(rest);
+        letters = true;
+        i += length;
+    }
+    return letters;
+}
+
+}  // namespace console
