@@ -1,7 +1,7 @@
 // The byte tables of the single-byte character sets, and finding a set by its name.
 #include "console/values/CharacterSets.h"
 
-#include "console/screen/AsciiUpper.h"
+#include "console/screen/AsciiCase.h"
 
 namespace console {
 
