@@ -13,9 +13,9 @@
 
 #include "console/Backend.h"
 #include "console/Clock.h"
-#include "console/ConsoleWait.h"
 #include "console/GraphicsPen.h"
 #include "console/HeldWriting.h"
+#include "console/WaitWithScreen.h"
 #include "console/files/DriveSet.h"
 #include "console/files/TextFiles.h"
 #include "console/printer/ByteSink.h"
@@ -31,7 +31,7 @@ struct ConsoleSetup {
     std::filesystem::path startDirectory = ".";
     DateSource date = localDate;
     ByteSink* printerSink = nullptr;  // default: appends to the printer file (kPrinterFile)
-    HostWaitLimits waitLimits;
+    WaitWithScreen::Limits waitLimits;
 };
 
 inline constexpr const char* kPrinterFile = "lpt1.out";
@@ -163,7 +163,7 @@ class Console {
     const AttentionFlags* const attention_;
     Screen screen_;
     GraphicsPen pen_{screen_};
-    ConsoleWait wait_;
+    WaitWithScreen wait_;
     DriveSet drives_;
     TextFiles files_;
     std::unique_ptr<ByteSink> ownSink_;

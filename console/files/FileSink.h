@@ -15,7 +15,7 @@ namespace console {
 
 class FileSink : public ByteSink {
   public:
-    explicit FileSink(std::filesystem::path path, HostWait& wait = plainHostWait());
+    explicit FileSink(std::filesystem::path path, HostWait& wait = HostWait::plain());
     ~FileSink() override;
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;

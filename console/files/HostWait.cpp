@@ -25,7 +25,7 @@ class PlainHostWait : public HostWait {
 
 }  // namespace
 
-HostWait& plainHostWait() {
+HostWait& HostWait::plain() {
     static PlainHostWait wait;
     return wait;
 }

@@ -1,7 +1,7 @@
 // What the file layer does when the host cannot go on at once: a pipe, a FIFO or a device
 // with no bytes to give or no room for them, or a reader or writer thread still busy. The
-// console answers with waits of its own (the screen brought up to date first, keys heard,
-// the run ended when it is asked to); plainHostWait() only waits.
+// console answers with waits of its own (WaitWithScreen: the screen brought up to date
+// first, keys heard, the run ended when it is asked to); HostWait::plain() only waits.
 #pragma once
 
 #include <chrono>
@@ -25,10 +25,10 @@ class HostWait {
     // A disk always answers in the end: this wait never gives up, but one for reading may
     // end the run as above.
     virtual void untilDone(const DoneWithin& doneWithin, Transfer transfer) = 0;
-};
 
-// Waits as long as it takes, with nothing shown and no keys heard: for files and printers
-// used without a console.
-HostWait& plainHostWait();
+    // Waits as long as it takes, with nothing shown and no keys heard: for files and
+    // printers used without a console.
+    static HostWait& plain();
+};
 
 }  // namespace console

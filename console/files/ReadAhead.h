@@ -33,7 +33,7 @@ class ReadAhead {
     // pipes, whose bytes come when someone sends them: their descriptor does not block, and
     // a read that finds nothing yet waits with `wait`). With it, the reader thread starts
     // once a piece comes back full, so a small file never needs one.
-    ReadAhead(int fd, std::size_t pieceSize, bool background, HostWait& wait = plainHostWait());
+    ReadAhead(int fd, std::size_t pieceSize, bool background, HostWait& wait = HostWait::plain());
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;

@@ -50,17 +50,17 @@ class TextFile {
     // writer opens as an empty input.
     static std::unique_ptr<TextFile> openInput(const std::filesystem::path& path, int number,
                                                std::string_view name,
-                                               HostWait& wait = plainHostWait());
+                                               HostWait& wait = HostWait::plain());
     // Opens (creating when missing) without emptying, so that the caller can look at the
     // identity first; empty() then truncates it. A FIFO with no reader is a device that is
     // not there (68).
     static std::unique_ptr<TextFile> openOutput(const std::filesystem::path& path, int number,
                                                 std::string_view name,
-                                                HostWait& wait = plainHostWait());
+                                                HostWait& wait = HostWait::plain());
     // A descriptor the caller already has (a copy of standard input or output), as it is:
     // output is written from where the descriptor stands, nothing is emptied.
     static std::unique_ptr<TextFile> adopt(int fd, Mode mode, int number, std::string_view name,
-                                           HostWait& wait = plainHostWait());
+                                           HostWait& wait = HostWait::plain());
     // Output that takes the place of the host file `target` only once it is complete: the
     // bytes go to a new file beside it, which close() renames over the target after every
     // byte went out and was synced. Closed any other way (discard(), the destructor, or a
@@ -68,7 +68,7 @@ class TextFile {
     // target's permission bits are kept; a link is followed to the file it names.
     static std::unique_ptr<TextFile> openReplacing(const std::filesystem::path& target, int number,
                                                    std::string_view name,
-                                                   HostWait& wait = plainHostWait());
+                                                   HostWait& wait = HostWait::plain());
     // A file still open is closed as close() would, failures unreported.
     ~TextFile();
     TextFile(const TextFile&) = delete;

@@ -24,7 +24,7 @@ class TextFiles {
     static constexpr int kMaxFileNumber = 15;
 
     // Every file waits on the host with `wait` (see TextFile).
-    explicit TextFiles(const DriveSet& drives, HostWait& wait = plainHostWait());
+    explicit TextFiles(const DriveSet& drives, HostWait& wait = HostWait::plain());
     ~TextFiles();
     TextFiles(const TextFiles&) = delete;
     TextFiles& operator=(const TextFiles&) = delete;

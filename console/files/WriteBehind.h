@@ -29,7 +29,7 @@ class WriteBehind {
     // With it, the writer thread starts with the first piece handed over, so a small file
     // never needs one. With `writeBack` the write-back to the disk is started every few
     // megabytes.
-    WriteBehind(int fd, bool background, bool writeBack, HostWait& wait = plainHostWait());
+    WriteBehind(int fd, bool background, bool writeBack, HostWait& wait = HostWait::plain());
     // Waits for what was handed over; a failure is not reported any more.
     ~WriteBehind();
     WriteBehind(const WriteBehind&) = delete;

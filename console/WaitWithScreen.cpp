@@ -1,6 +1,6 @@
 // The console's waits on the host: rounds of the backend's wait, between which the run may
 // end or the host be given up.
-#include "console/ConsoleWait.h"
+#include "console/WaitWithScreen.h"
 
 #include <algorithm>
 
@@ -21,12 +21,12 @@ int millisecondsUntil(std::chrono::steady_clock::time_point when,
 
 }  // namespace
 
-std::optional<int> ConsoleWait::signalEnd() const {
+std::optional<int> WaitWithScreen::signalEnd() const {
     if (const int signal = backend_.endSignal()) return 128 + signal;
     return std::nullopt;
 }
 
-std::optional<int> ConsoleWait::endAsked() const {
+std::optional<int> WaitWithScreen::endAsked() const {
     if (const auto status = signalEnd()) return status;
     if (breakKey_ != 0 && backend_.keyWaiting(breakKey_)) return 0;
     return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<int> ConsoleWait::endAsked() const {
 // A read can stop anywhere: nothing of it has happened yet. A write that has begun is let
 // go on while the device takes bytes, so that what it carries (a printer's page) is not
 // cut; the run ends at the program's next poll, or here once the device stops taking them.
-std::optional<ConsoleWait::Clock::time_point> ConsoleWait::giveUpAt(
+std::optional<WaitWithScreen::Clock::time_point> WaitWithScreen::giveUpAt(
     Clock::time_point start, Transfer transfer, std::optional<Clock::time_point>& askedAt) const {
     if (ending_) return start + limits_.ending;
     std::optional<Clock::time_point> at;
@@ -48,7 +48,7 @@ std::optional<ConsoleWait::Clock::time_point> ConsoleWait::giveUpAt(
     return at;
 }
 
-bool ConsoleWait::untilReady(int fd, short events, Transfer transfer) {
+bool WaitWithScreen::untilReady(int fd, short events, Transfer transfer) {
     if (bringUpToDate_) bringUpToDate_();
     const auto start = Clock::now();
     std::optional<Clock::time_point> askedAt;
@@ -61,7 +61,7 @@ bool ConsoleWait::untilReady(int fd, short events, Transfer transfer) {
     }
 }
 
-void ConsoleWait::untilDone(const DoneWithin& doneWithin, Transfer transfer) {
+void WaitWithScreen::untilDone(const DoneWithin& doneWithin, Transfer transfer) {
     if (bringUpToDate_) bringUpToDate_();
     const auto start = Clock::now();
     std::optional<Clock::time_point> askedAt;

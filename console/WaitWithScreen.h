@@ -14,19 +14,19 @@
 
 namespace console {
 
-struct HostWaitLimits {
-    // A program without a break key gives up on a pipe or device that has given or taken
-    // nothing for this long: "Device Timeout". None: it waits as long as it takes (a run
-    // from a script, which its caller can stop).
-    std::optional<std::chrono::milliseconds> stall = std::chrono::milliseconds(10000);
-    // Once the run is ending, or is asked to end while a device is being written, a device
-    // that takes nothing for this long is given up.
-    std::chrono::milliseconds ending{2000};
-};
-
-class ConsoleWait : public HostWait {
+class WaitWithScreen : public HostWait {
   public:
-    ConsoleWait(Backend& backend, const Screen& screen, HostWaitLimits limits)
+    struct Limits {
+        // A program without a break key gives up on a pipe or device that has given or taken
+        // nothing for this long: "Device Timeout". None: it waits as long as it takes (a run
+        // from a script, which its caller can stop).
+        std::optional<std::chrono::milliseconds> stall = std::chrono::milliseconds(10000);
+        // Once the run is ending, or is asked to end while a device is being written, a device
+        // that takes nothing for this long is given up.
+        std::chrono::milliseconds ending{2000};
+    };
+
+    WaitWithScreen(Backend& backend, const Screen& screen, Limits limits)
         : backend_(backend), screen_(screen), limits_(limits) {}
 
     bool untilReady(int fd, short events, Transfer transfer) override;
@@ -57,7 +57,7 @@ class ConsoleWait : public HostWait {
 
     Backend& backend_;
     const Screen& screen_;
-    const HostWaitLimits limits_;
+    const Limits limits_;
     std::function<void()> bringUpToDate_;
     int breakKey_ = 0;
     bool ending_ = false;
