@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "console/HeldWriting.h"
 #include "console/LineEntry.h"
 #include "console/files/DirectoryListing.h"
 #include "console/files/FileSink.h"
@@ -129,15 +130,25 @@ void Console::endIfSignalled() {
     if (const auto status = wait_.signalEnd()) throw EndRequested{*status};
 }
 
-void Console::writeHeldNow() {
+// In a pass of its own: nothing reaches the backend halfway through, and the cursor and
+// colours that the held writing sets are put back.
+void Console::writeHeld() {
+    if (!held_) return;
     struct Restore {
         Console& con;
         HeldWriting* held;
+        ScreenPos cursor;
+        int foreground;
+        int background;
         ~Restore() {
+            con.screen_.setCursor(cursor);
+            con.screen_.setForeground(foreground);
+            con.screen_.setBackground(background);
             con.writingHeld_ = false;
             con.held_ = held;
         }
-    } restore{*this, std::exchange(held_, nullptr)};
+    } restore{*this, std::exchange(held_, nullptr), screen_.cursor(), screen_.foreground(),
+              screen_.background()};
     writingHeld_ = true;
     restore.held->write(*this);
 }

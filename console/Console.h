@@ -14,7 +14,6 @@
 #include "console/Backend.h"
 #include "console/Clock.h"
 #include "console/GraphicsPen.h"
-#include "console/HeldWriting.h"
 #include "console/WaitWithScreen.h"
 #include "console/files/DriveSet.h"
 #include "console/files/TextFiles.h"
@@ -39,6 +38,8 @@ inline constexpr const char* kPrinterFile = "lpt1.out";
 inline constexpr int kBreakStatus = 130;
 
 using ErrorHandler = std::function<void(const ConsoleError&)>;
+
+class HeldWriting;
 
 class Console {
   public:
@@ -68,16 +69,6 @@ class Console {
     int cursorColumn() const { return screen_.cursor().column; }
     int cursorRow() const { return screen_.cursor().row; }
     void beep();
-    // Writing held back (nullptr: none): every call that hands the screen to the backend (a
-    // showing, a key poll, a wait for a key) has it written first, and so does the end of
-    // the run, so that whoever looks sees what writing it at the time would have left.
-    void holdWriting(HeldWriting* held) { held_ = held; }
-    // The held writing changed: this counts as a change of the screen, and when changes are
-    // passed on to the backend the held writing is written first.
-    void heldWritingChanged() { screenChanged(); }
-    void writeHeld() {
-        if (held_) writeHeldNow();
-    }
 
     // Keyboard.
     // The next waiting key, or the empty text. Inline: programs poll once per record or cell,
@@ -146,6 +137,8 @@ class Console {
     int run(const std::function<void()>& body);
 
   private:
+    friend class WritingHold;  // writing held back: HeldWriting.h
+
     void writeScreenChars(std::string_view text);
     void screenChanged() {
         if (writingHeld_) return;
@@ -153,7 +146,8 @@ class Console {
             passChangeOn();
     }
     void passChangeOn();
-    void writeHeldNow();
+    // Has what a WritingHold holds written, if anything.
+    void writeHeld();
     std::string pollBackend();
     // A signal has asked the run to end: it ends here, unless it is ending already.
     void endIfSignalled();
@@ -170,8 +164,8 @@ class Console {
     Printer printer_;
     DateSource date_;
     ErrorHandler handler_;
-    HeldWriting* held_ = nullptr;
-    bool writingHeld_ = false;  // nothing is passed on to the backend halfway through
+    HeldWriting* held_ = nullptr;  // set by a WritingHold
+    bool writingHeld_ = false;     // nothing is passed on to the backend halfway through
     bool capsLock_ = false;
     bool graphics_ = false;
     bool graphicsAvailable_ = false;

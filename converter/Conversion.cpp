@@ -61,7 +61,8 @@ void writeRecord(Session& session, RecordLines& lines, std::string_view record, 
     Totals& totals = session.state.totals;
     totals.zeroFillCount += atStatement(
         statement::NumericField, [&] { return lines.build(record, totals.recordCount, line); });
-    con.moveCursor(3, 20);
+    // The progress rows are written from here (ProgressRows::show).
+    con.moveCursor(kProgressPlace.row, kProgressPlace.column);
     atStatement(statement::LineWriting,
                 [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
     progress.show(totals.recordCount, line);

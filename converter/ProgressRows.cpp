@@ -12,13 +12,11 @@ using console::After;
 
 namespace {
 
-constexpr int kNumberRow = 3;
-constexpr int kNumberColumn = 20;
 constexpr int kLineRow = 5;
 
 // The label and the record number as a number item (sign blank, digits, one blank). From
-// column 20 both always fit on row 3, so writing them as one text puts the same characters
-// in the same cells as writing them as two items.
+// kProgressPlace both always fit on its row, so writing them as one text puts the same
+// characters in the same cells as writing them as two items.
 std::string_view progressText(std::int64_t recordCount, char (&text)[64]) {
     constexpr std::string_view kLabel = "PROCESSING RECORD NUMBER: ";
     char* end = std::copy(kLabel.begin(), kLabel.end(), text);
@@ -35,15 +33,6 @@ void writeProgressRows(console::Console& con, std::int64_t recordCount, std::str
     con.writeItem(line, After::EndLine);
 }
 
-ProgressRows::ProgressRows(console::Console& con) : con_(con) {
-    con_.holdWriting(this);
-}
-
-ProgressRows::~ProgressRows() {
-    con_.writeHeld();
-    con_.holdWriting(nullptr);
-}
-
 // A line the screen shows character for character lands in the cells after row 5, column 1
 // in order, so a later line simply covers an earlier one. One with a bell, a line end or a
 // cursor move in it, or too long to hold, is written as it comes, after what is held.
@@ -51,7 +40,7 @@ void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
     const console::Screen& screen = con_.screen();
     if (line.size() > kHeldWidth || !console::showsAsWritten(line) ||
         (held_ && (screen.foreground() != foreground_ || screen.background() != background_))) {
-        con_.writeHeld();
+        hold_.writeHeld();
         writeProgressRows(con_, recordCount, line);
         return;
     }
@@ -65,26 +54,19 @@ void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
     recordCount_ = recordCount;
     // Where the line and its line end leave the cursor: the row after the line's last.
     con_.moveCursor(kLineRow + 1 + static_cast<int>(line.size()) / console::kColumns, 1);
-    con_.heldWritingChanged();
+    hold_.heldChanged();
 }
 
+// In the colours the rows were held in; the console puts the cursor and colours back.
 void ProgressRows::write(console::Console& con) {
     if (!held_) return;
-    const int row = con.cursorRow();
-    const int column = con.cursorColumn();
-    console::Screen& screen = con.screen();
-    const int foreground = screen.foreground();
-    const int background = screen.background();
-    screen.setForeground(foreground_);
-    screen.setBackground(background_);
+    con.screen().setForeground(foreground_);
+    con.screen().setBackground(background_);
     char text[64];
-    con.moveCursor(kNumberRow, kNumberColumn);
+    con.moveCursor(kProgressPlace.row, kProgressPlace.column);
     con.writeItem(progressText(recordCount_, text));
     con.moveCursor(kLineRow, 1);
     con.writeItem(std::string_view(rows_.data(), heldLength_));
-    screen.setForeground(foreground);
-    screen.setBackground(background);
-    con.moveCursor(row, column);
     held_ = false;
     heldLength_ = 0;
 }

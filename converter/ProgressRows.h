@@ -9,10 +9,15 @@
 
 #include "console/Console.h"
 #include "console/HeldWriting.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace converter {
 
-// Writes the rows for one record, from the cursor at row 3, column 20: the label and the
+// Where the record number's row starts, with its label: a run without the screens shows the
+// rest of this row as its progress.
+inline constexpr console::ScreenPos kProgressPlace{3, 20};
+
+// Writes the rows for one record, from the cursor at kProgressPlace: the label and the
 // record number as a number item, then the line from row 5, column 1, each with its line
 // end. This is what every record shows; nothing is erased between records.
 void writeProgressRows(console::Console& con, std::int64_t recordCount, std::string_view line);
@@ -21,13 +26,10 @@ void writeProgressRows(console::Console& con, std::int64_t recordCount, std::str
 // goes, also when an error ends the conversion.
 class ProgressRows final : public console::HeldWriting {
   public:
-    explicit ProgressRows(console::Console& con);
-    ~ProgressRows();
-    ProgressRows(const ProgressRows&) = delete;
-    ProgressRows& operator=(const ProgressRows&) = delete;
+    explicit ProgressRows(console::Console& con) : con_(con) {}
 
-    // Record `recordCount` became `line`: the rows show it from the cursor at row 3, column
-    // 20, as writeProgressRows does, and the cursor ends where that leaves it.
+    // Record `recordCount` became `line`: the rows show it from the cursor at
+    // kProgressPlace, as writeProgressRows does, and the cursor ends where that leaves it.
     void show(std::int64_t recordCount, std::string_view line);
     void write(console::Console& con) override;
 
@@ -44,6 +46,8 @@ class ProgressRows final : public console::HeldWriting {
     // covers the start of the ones before it, whose tails stay.
     std::array<char, kHeldWidth> rows_{};
     std::size_t heldLength_ = 0;
+    // Last, so that it goes first and writes what is held while the rest still stands.
+    console::WritingHold hold_{con_, *this};
 };
 
 }  // namespace converter

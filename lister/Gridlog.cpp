@@ -56,23 +56,27 @@ void printCurrentBatch(console::Console& con, GridlogState& state) {
                state.columnNames, target);
 }
 
-void collectCells(console::Console& con, GridlogState& state,
-                  ListingReader<ConsoleByteSource>& reader) {
-    HeldProgress heldProgress(con, state);
+// The progress is held back while the cells are collected, and written when the loop ends,
+// also when a failure ends it.
+void collectCells(console::Console& con, GridlogState& state) {
+    HeldProgress progress(con, state);
+    progress.showProgressScreen();
+    ConsoleByteSource source(con, kListingFile);
+    ListingReader reader(source);
     CellView cell;
     CellItem scratch;
     while (!reader.finished()) {
         const std::string_view item = reader.nextItem();
         endRunOnEsc(con);
         if (parseCellItem(item, cell, scratch))
-            showCellStored(con, state, state.batch.storeCell(cell));
+            progress.showCellStored(state.batch.storeCell(cell));
         if (state.batch.breakDue(state.settings.rowsPerPage)) {
             // The cell that made the batch full starts the next one.
             state.batch.setAsideLast();
             reader.holdBack(item);
             printCurrentBatch(con, state);
             state.batch.clear();
-            showProgressScreen(con, state);
+            progress.showProgressScreen();
         }
     }
 }
@@ -84,11 +88,7 @@ void printListing(console::Console& con, GridlogState& state) {
     state.batch.clear();
     state.batch.widestColumn = 0;
     state.columnNames = buildColumnNames();
-    showProgressScreen(con, state);
-
-    ConsoleByteSource source(con, kListingFile);
-    ListingReader reader(source);
-    collectCells(con, state, reader);
+    collectCells(con, state);
 
     con.beep();
     con.writeItem("end of file found", console::After::EndLine);

@@ -236,7 +236,7 @@ TEST(GridlogRun, ALongStatusLineWrapsItemByItem) {
     state->batch.widestColumn = 104;
     state->batch.cellCount = 1001;
     t.con.setGraphicsScreen();
-    lister::showCellStored(t.con, *state, {60, 104});
+    lister::HeldProgress(t.con, *state).showCellStored({60, 104});
     EXPECT_EQ(t.row(1), std::string(34, ' ') + "Page.. 100000  Rows.. 60  Cols.. 104  cells..");
     EXPECT_EQ(t.row(2), " 1001");
     EXPECT_EQ(t.con.cursorRow(), 3);
@@ -472,13 +472,14 @@ TEST(GridlogRun, TheStatusLineFollowsEveryStoredCell) {
     TestConsole t;
     auto state = std::make_unique<lister::GridlogState>();
     t.con.setGraphicsScreen();
-    lister::showProgressScreen(t.con, *state);
+    lister::HeldProgress progress(t.con, *state);
+    progress.showProgressScreen();
     const char* addresses[] = {"A1", "B1", "C1", "A2", "Z2", "B3",
                                "A3", "C3", "D3", "E3", "F3", "AB4"};
     for (const char* address : addresses) {
         const auto cell = lister::parseCellItem(std::string(address) + ": x");
         const auto place = state->batch.storeCell(*cell);
-        lister::showCellStored(t.con, *state, place);
+        progress.showCellStored(place);
         const std::string expected = "Page.. 1  Rows.. " + std::to_string(place.rowSlot) +
                                      "  Cols.. " + std::to_string(state->batch.widestColumn) +
                                      "  cells.. " + std::to_string(state->batch.cellCount);
@@ -493,10 +494,11 @@ TEST(GridlogRun, TheCountAloneFollowsCellsOfOneRow) {
     TestConsole t;
     auto state = std::make_unique<lister::GridlogState>();
     t.con.setGraphicsScreen();
-    lister::showProgressScreen(t.con, *state);
+    lister::HeldProgress progress(t.con, *state);
+    progress.showProgressScreen();
     const auto cell = lister::parseCellItem("A1: x");
     for (int n = 1; n <= 1000; ++n) {
-        lister::showCellStored(t.con, *state, state->batch.storeCell(*cell));
+        progress.showCellStored(state->batch.storeCell(*cell));
         ASSERT_EQ(t.row(1).substr(34),
                   "Page.. 1  Rows.. 1  Cols.. 1  cells.. " + std::to_string(n));
     }
@@ -544,14 +546,16 @@ TEST(GridlogRun, AWrappedStatusLineShowsWhatItsItemsShow) {
         fastState->batchesPrinted = plainState->batchesPrinted = c.batchesBefore;
         fast.con.setGraphicsScreen();
         plain.con.setGraphicsScreen();
-        lister::showProgressScreen(fast.con, *fastState);
-        lister::showProgressScreen(plain.con, *plainState);
+        lister::HeldProgress fastProgress(fast.con, *fastState);
+        lister::HeldProgress plainProgress(plain.con, *plainState);
+        fastProgress.showProgressScreen();
+        plainProgress.showProgressScreen();
         int row = 1;
         for (int n = 0; n < 8000; ++n) {
             if (random() % c.cellsPerRow == 0) row += 1 + static_cast<int>(random() % 3);
             const std::string item = names[random() % 105] + std::to_string(row) + ": v";
             const auto cell = lister::parseCellItem(item);
-            lister::showCellStored(fast.con, *fastState, fastState->batch.storeCell(*cell));
+            fastProgress.showCellStored(fastState->batch.storeCell(*cell));
             writeStatusItemByItem(plain.con, *plainState, plainState->batch.storeCell(*cell));
             // The status line's rows and the one below, then what they read when they differ.
             const auto rows = [](const TestConsole& t) {
@@ -569,8 +573,8 @@ TEST(GridlogRun, AWrappedStatusLineShowsWhatItsItemsShow) {
                     ++state->batchesPrinted;
                     state->batch.clear();
                 }
-                lister::showProgressScreen(fast.con, *fastState);
-                lister::showProgressScreen(plain.con, *plainState);
+                fastProgress.showProgressScreen();
+                plainProgress.showProgressScreen();
                 row = 1;
             }
         }
@@ -596,16 +600,17 @@ TEST(GridlogRun, HeldDotsAndCountsShowWhatWritingEveryCellShows) {
             heldState->batchesPrinted = plainState->batchesPrinted = c.batchesBefore;
             held.setGraphicsScreen();
             plain.setGraphicsScreen();
-            lister::showProgressScreen(held, *heldState);
-            lister::showProgressScreen(plain, *plainState);
-            auto hold = std::make_optional<lister::HeldProgress>(held, *heldState);
+            auto heldProgress = std::make_optional<lister::HeldProgress>(held, *heldState);
+            lister::HeldProgress plainProgress(plain, *plainState);
+            heldProgress->showProgressScreen();
+            plainProgress.showProgressScreen();
             int row = 1;
             for (int n = 0; n < 3000; ++n) {
                 heldBackend.tick();
                 if (random() % c.cellsPerRow == 0) row += 1 + static_cast<int>(random() % 2);
                 const auto cell =
                     lister::parseCellItem(names[random() % 105] + std::to_string(row) + ": v");
-                lister::showCellStored(held, *heldState, heldState->batch.storeCell(*cell));
+                heldProgress->showCellStored(heldState->batch.storeCell(*cell));
                 writeStatusItemByItem(plain, *plainState, plainState->batch.storeCell(*cell));
                 if (random() % 40 == 0) {
                     held.pollKey();
@@ -617,12 +622,12 @@ TEST(GridlogRun, HeldDotsAndCountsShowWhatWritingEveryCellShows) {
                         ++state->batchesPrinted;
                         state->batch.clear();
                     }
-                    lister::showProgressScreen(held, *heldState);
-                    lister::showProgressScreen(plain, *plainState);
+                    heldProgress->showProgressScreen();
+                    plainProgress.showProgressScreen();
                     row = 1;
                 }
             }
-            hold.reset();
+            heldProgress.reset();
             for (int r = 1; r <= 4; ++r)
                 EXPECT_EQ(held.screen().rowText(r), plain.screen().rowText(r)) << r;
             EXPECT_TRUE(screenPicture(held.screen()) == screenPicture(plain.screen()))
