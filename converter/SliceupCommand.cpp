@@ -10,6 +10,7 @@
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
 #include "console/terminal/TerminalRun.h"
+#include "converter/ProgressRows.h"
 #include "converter/Sliceup.h"
 #include "converter/SliceupBatch.h"
 #include "converter/UsageText.h"
@@ -27,9 +28,6 @@ constexpr console::OptionSpec kOptions[] = {
 
 const console::ProgramInfo kInfo{"sliceup", PROGRAM_VERSION, kUsageText, kOptions};
 
-// The progress row of the conversion screen, from its label on.
-constexpr console::ProgressPlace kProgress{3, 20};
-
 int convertWithoutScreens(const console::Arguments& arguments) {
     const auto& operands = arguments.operands();
     if (operands.size() != 2)
@@ -45,7 +43,7 @@ int convertWithoutScreens(const console::Arguments& arguments) {
     if (batch.layoutFile == "-" && batch.input == "-")
         return console::refuseArguments(kInfo, "the layout and the input cannot both be '-'");
     return console::runWithoutScreens(
-        kInfo, {}, kProgress, batch.output == "-",
+        kInfo, {}, kProgressPlace, batch.output == "-",
         [&](console::Console& con) { return countsReport(batch, convertWithLayout(con, batch)); });
 }
 

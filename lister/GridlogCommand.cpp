@@ -15,6 +15,7 @@
 #include "console/values/EntryParsing.h"
 #include "lister/Gridlog.h"
 #include "lister/GridlogBatch.h"
+#include "lister/ProgressScreen.h"
 #include "lister/UsageText.h"
 
 namespace lister {
@@ -28,9 +29,6 @@ constexpr console::OptionSpec kOptions[] = {
 };
 
 const console::ProgramInfo kInfo{"gridlog", PROGRAM_VERSION, kUsageText, kOptions};
-
-// The status line of the progress screen, from "Page.." on.
-constexpr console::ProgressPlace kProgress{1, 35};
 
 // An answer as the question would take it typed: a number, rounded to a whole one, that
 // the question's rule then brings within its limits; nothing when it is no such number.
@@ -75,7 +73,7 @@ class PrinterFileGuard {
     off_t length_ = 0;
 };
 
-int printWithoutScreens(const console::Arguments& arguments) {
+int runFromArguments(const console::Arguments& arguments) {
     const auto& operands = arguments.operands();
     if (operands.empty()) return console::refuseArguments(kInfo, "a LISTING is needed");
     if (operands.size() > 2)
@@ -99,8 +97,8 @@ int printWithoutScreens(const console::Arguments& arguments) {
     console::ConsoleSetup setup;
     setup.printerSink = &printer;
     const int status = console::runWithoutScreens(
-        kInfo, setup, kProgress, printerPath == "/dev/stdout", [&](console::Console& con) {
-            lister::printWithoutScreens(con, batch);
+        kInfo, setup, kStatusPlace, printerPath == "/dev/stdout", [&](console::Console& con) {
+            printWithoutScreens(con, batch);
             return std::string();
         });
     if (status != 0 && guard) guard->undo();
@@ -113,7 +111,7 @@ int gridlogCommand(int argc, const char* const* argv) {
     auto read = console::readCommandLine(argc, argv, kInfo);
     if (const int* status = std::get_if<int>(&read)) return *status;
     const auto& arguments = std::get<console::Arguments>(read);
-    if (!arguments.empty()) return printWithoutScreens(arguments);
+    if (!arguments.empty()) return runFromArguments(arguments);
     if (const auto status = console::checkTerminal(kInfo)) return *status;
     return console::runOnTerminal(runGridlog);
 }

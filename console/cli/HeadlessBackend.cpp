@@ -24,8 +24,8 @@ void writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(ProgressPlace place, int progressFd)
-    : place_(place), fd_(progressFd) {
+HeadlessBackend::HeadlessBackend(ScreenPos progress, int progressFd)
+    : place_(progress), fd_(progressFd) {
     if (fd_ >= 0)
         ticker_ = std::make_unique<ProgressTicker>(attention_, attention::kLook, kShowEvery);
 }

@@ -8,19 +8,16 @@
 
 #include "console/Backend.h"
 #include "console/cli/ProgressTicker.h"
+#include "console/screen/ScreenGeometry.h"
 
 namespace console {
 
-// Where on its screen a program writes its progress: from a column of a row to its end.
-struct ProgressPlace {
-    int row = 1;
-    int column = 1;
-};
-
 class HeadlessBackend : public Backend {
   public:
-    // `progressFd` is a terminal to show the progress on, or -1 for none.
-    HeadlessBackend(ProgressPlace place, int progressFd);
+    // The progress is the text of the screen from `progress` to the end of its row (the
+    // place that the program's progress screen exports). `progressFd` is a terminal to show
+    // it on, or -1 for none.
+    HeadlessBackend(ScreenPos progress, int progressFd);
 
     // A run without the screens takes no keys: polls find none, and waiting is a fault.
     std::string pollKey() override { return {}; }
@@ -45,7 +42,7 @@ class HeadlessBackend : public Backend {
     std::string progressText(const Screen& screen) const;
     void show(const std::string& text);
 
-    ProgressPlace place_;
+    ScreenPos place_;
     int fd_;
     std::string shown_;
     AttentionFlags attention_{0};

@@ -18,7 +18,7 @@ void say(const ProgramInfo& info, const std::string& text) {
 
 }  // namespace
 
-int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ProgressPlace progress,
+int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ScreenPos progress,
                       bool writesStandardOutput, const std::function<std::string(Console&)>& body) {
     new_files::removeOnSignals();
     const bool shown = isatty(STDERR_FILENO) && !(writesStandardOutput && isatty(STDOUT_FILENO));

@@ -17,7 +17,7 @@ namespace console {
 // a failure, which is written as "name: message". The progress is shown while standard
 // error is a terminal, unless the run writes to standard output and that is a terminal
 // too: the lines written there would run through it.
-int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ProgressPlace progress,
+int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ScreenPos progress,
                       bool writesStandardOutput, const std::function<std::string(Console&)>& body);
 
 }  // namespace console
