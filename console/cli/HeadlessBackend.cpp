@@ -2,6 +2,7 @@
 #include "console/cli/HeadlessBackend.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,23 @@ void writeAll(int fd, std::string_view bytes) {
         if (wrote <= 0) return;  // progress is not worth a failure
         bytes.remove_prefix(static_cast<std::size_t>(wrote));
     }
+}
+
+// The terminal's width in columns, or 0 when it does not say.
+std::size_t terminalWidth(int fd) {
+    winsize size{};
+    return ::ioctl(fd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+// Cut to `room` characters, the middle giving way to "...": the start says what the text
+// counts and the end holds the count, which is what changes.
+std::string elideMiddle(const std::string& text, std::size_t room) {
+    constexpr std::string_view kDots = "...";
+    if (text.size() <= room) return text;
+    if (room <= kDots.size()) return text.substr(0, room);
+    const std::size_t head = (room - kDots.size()) / 2;
+    const std::size_t tail = room - kDots.size() - head;
+    return text.substr(0, head) + std::string(kDots) + text.substr(text.size() - tail);
 }
 
 }  // namespace
@@ -55,11 +73,16 @@ std::string HeadlessBackend::progressText(const Screen& screen) const {
     return from < row.size() ? row.substr(from) : std::string();
 }
 
-// Carriage return, the text, and the terminal's erase to the end of the line.
+// Carriage return, the text, and the terminal's erase to the end of the line. The text
+// leaves the line's last column free, so that it never wraps, whatever the terminal does
+// at its last column; the width is asked each time, as the window may change.
 void HeadlessBackend::show(const std::string& text) {
-    if (fd_ < 0 || text == shown_) return;
-    shown_ = text;
-    writeAll(fd_, "\r" + text + "\x1b[K");
+    if (fd_ < 0) return;
+    const std::size_t width = terminalWidth(fd_);
+    const std::string line = width == 0 ? text : elideMiddle(text, width - 1);
+    if (line == shown_) return;
+    shown_ = line;
+    writeAll(fd_, "\r" + line + "\x1b[K");
 }
 
 void HeadlessBackend::clearProgress() {

@@ -1,6 +1,7 @@
 // The backend of a run without the screens: no keys, no bell, the screen kept in memory
 // only, and the program's own progress text (a part of one screen row) shown on one line
-// of standard error when that is a terminal, a few times a second.
+// of standard error when that is a terminal, a few times a second, never wider than the
+// terminal.
 #pragma once
 
 #include <memory>

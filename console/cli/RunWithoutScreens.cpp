@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "console/files/NewFiles.h"
 
@@ -16,13 +18,24 @@ void say(const ProgramInfo& info, const std::string& text) {
                  text.c_str());
 }
 
+// A terminal that can take the line back (a carriage return and an erase to the end of the
+// line): standard error is one whose TERM names one, not "dumb" and not unset. Standard
+// output must not be that terminal too when the run writes there: its lines would run
+// through the progress line.
+bool progressShown(bool writesStandardOutput) {
+    const char* term = std::getenv("TERM");
+    if (!isatty(STDERR_FILENO) || term == nullptr || std::string_view(term).empty() ||
+        std::string_view(term) == "dumb")
+        return false;
+    return !(writesStandardOutput && isatty(STDOUT_FILENO));
+}
+
 }  // namespace
 
 int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ScreenPos progress,
                       bool writesStandardOutput, const std::function<std::string(Console&)>& body) {
     new_files::removeOnSignals();
-    const bool shown = isatty(STDERR_FILENO) && !(writesStandardOutput && isatty(STDOUT_FILENO));
-    HeadlessBackend backend(progress, shown ? STDERR_FILENO : -1);
+    HeadlessBackend backend(progress, progressShown(writesStandardOutput) ? STDERR_FILENO : -1);
     std::string report;
     int status = 0;
     try {

@@ -14,9 +14,10 @@ namespace console {
 
 // The body returns what to say on standard error when it is done (a run's counts), or
 // throws: the what() of a std::exception is the message. The exit status is 0, or 1 after
-// a failure, which is written as "name: message". The progress is shown while standard
-// error is a terminal, unless the run writes to standard output and that is a terminal
-// too: the lines written there would run through it.
+// a failure, which is written as "name: message". The progress, the screen's text from
+// `progress` to the end of its row, is shown while standard error is a terminal and TERM
+// names one (set, and not "dumb"), unless the run writes to standard output and that is a
+// terminal too: the lines written there would run through it.
 int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ScreenPos progress,
                       bool writesStandardOutput, const std::function<std::string(Console&)>& body);
 

@@ -1,7 +1,7 @@
 // The progress line of the runs without the screens, in a real terminal: each program's
 // line is the text its progress screen writes at the place it names (SLICEUP's record
 // number, GRIDLOG's status line), shown while the input keeps the run waiting and taken
-// away at the end.
+// away at the end; a terminal that cannot take a line back gets none.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -102,6 +102,24 @@ TEST_F(ProgressLineE2e, EachProgramShowsTheTextOfItsProgressPlace) {
         // Taken away before the run's last words.
         EXPECT_EQ(tmux.capture().find(c.progress.substr(0, 10)), std::string::npos)
             << tmux.capture();
+    }
+}
+
+// A dumb terminal knows no erase to the end of the line: each showing would stand beside
+// the last. It gets nothing while the run waits, and the run goes through as ever.
+TEST_F(ProgressLineE2e, ADumbTerminalGetsNoProgressLine) {
+    for (const ProgressCase& c : cases()) {
+        TmuxSession tmux(folder.path());
+        ASSERT_TRUE(tmux.started());
+        FifoWriter writer(folder.path() / "IN", c.first);
+        start(tmux, c, "TERM=dumb ");
+        // Several times as long as a shown line takes to come.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_EQ(tmux.capture().find(c.progress.substr(0, 10)), std::string::npos)
+            << c.program << "\n"
+            << tmux.capture();
+        writer.finish(c.rest);
+        ASSERT_TRUE(tmux.waitFor("exit=0")) << tmux.capture();
     }
 }
 

@@ -2,6 +2,9 @@
 // again only when it changed, and taken away at the end.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +32,46 @@ struct Pipe {
         return bytes;
     }
     int fds[2] = {-1, -1};
+};
+
+// A pseudo-terminal: the backend shows on its terminal end, the test reads the other and
+// sets the window's width.
+struct Terminal {
+    Terminal() {
+        other = ::posix_openpt(O_RDWR | O_NOCTTY);
+        EXPECT_GE(other, 0);
+        EXPECT_EQ(::grantpt(other), 0);
+        EXPECT_EQ(::unlockpt(other), 0);
+        end = ::open(::ptsname(other), O_RDWR | O_NOCTTY);
+        EXPECT_GE(end, 0);
+        termios modes{};
+        ::tcgetattr(end, &modes);
+        ::cfmakeraw(&modes);
+        ::tcsetattr(end, TCSANOW, &modes);
+    }
+    ~Terminal() {
+        ::close(end);
+        ::close(other);
+    }
+    void setWidth(unsigned short columns) const {
+        winsize size{};
+        size.ws_row = 25;
+        size.ws_col = columns;
+        EXPECT_EQ(::ioctl(end, TIOCSWINSZ, &size), 0);
+    }
+    std::string drain() const {
+        std::string bytes;
+        char buffer[256];
+        pollfd ready{other, POLLIN, 0};
+        while (::poll(&ready, 1, 50) > 0) {
+            const ssize_t got = ::read(other, buffer, sizeof buffer);
+            if (got <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+        }
+        return bytes;
+    }
+    int other = -1;
+    int end = -1;
 };
 
 TEST(HeadlessBackend, ShowsTheProgressTextOfItsRowAndClearsItAtTheEnd) {
@@ -72,6 +115,34 @@ TEST(HeadlessBackend, ShowsTheProgressAFewTimesASecondWhileTheScreenChanges) {
     // Passed on at every change, the two shows would come with the first two changes.
     EXPECT_GT(changes, 5) << "each show comes a tick after the last";
     EXPECT_EQ(shown.rfind("\rRECORD ", 0), 0u);
+}
+
+// The line leaves the terminal's last column free, so a narrow window never wraps it: a text
+// too long loses its middle, keeping what it counts and the count. The width is asked at
+// every showing, as the window may change.
+TEST(HeadlessBackend, TheProgressLineFitsTheTerminalsWidth) {
+    struct Case {
+        unsigned short width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {80, "PROCESSING RECORD NUMBER:  7"},
+        {28, "PROCESSING R...D NUMBER:  7"},
+        {29, "PROCESSING RECORD NUMBER:  7"},
+        {12, "PROC...:  7"},
+        {4, "PRO"},
+        {1, ""},
+    };
+    Terminal terminal;
+    console::HeadlessBackend backend({3, 20}, terminal.end);
+    console::Console con(backend);
+    con.moveCursor(3, 20);
+    con.writeItem("PROCESSING RECORD NUMBER:  7 ", console::After::EndLine);
+    for (const Case& c : cases) {
+        terminal.setWidth(c.width);
+        backend.present(con.screen());
+        EXPECT_EQ(terminal.drain(), std::string("\r") + c.shown + "\x1b[K") << c.width;
+    }
 }
 
 TEST(HeadlessBackend, WithoutATerminalNothingIsShown) {
