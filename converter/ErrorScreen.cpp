@@ -42,7 +42,7 @@ void reportError(Session& session, console::ErrorCode code, int statementNumber)
     con.writeItem("occurred in line");
     con.writeNumber(statementNumber);
     con.writeItem("of the source program.)", After::EndLine);
-    waitForKey(session);
+    pressAKeyToContinue(session);
     con.setColours(st.normalColour);
 }
 

@@ -104,6 +104,10 @@ void readSamples(Session& session) {
 
 }  // namespace
 
+// Names are typed with SLICEUP's own key loop, not the console's LineEditor: here Home asks
+// for help, Esc goes back a step, Left erases the last character as Backspace does, and
+// only "$" to "Z" are taken; in the line editor Home and Left move the cursor and Esc
+// empties the entry.
 EditOutcome editFileName(Session& session, std::string_view prompt, std::string& name) {
     console::Console& con = session.con;
     // A name that reached column 80 would wrap the cursor onto the next row, and the

@@ -118,7 +118,7 @@ void showPage(Session& session, std::span<const HelpLine> lines) {
         if (line.fromZone) con.writeItem("", console::After::Zone);
         con.writeItem(line.text, console::After::EndLine);
     }
-    waitForKey(session);
+    pressAKeyToContinue(session);
 }
 
 }  // namespace

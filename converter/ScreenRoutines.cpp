@@ -1,4 +1,5 @@
-// readKey, showHeader and waitForKey.
+// The routines every step shares. A step waits for its key asleep in the console, not
+// polling, and every screen builds up from the status line that showHeader leaves.
 #include "converter/ScreenRoutines.h"
 
 #include <string>
@@ -39,7 +40,7 @@ void showHeader(Session& session) {
     con.writeItem(statusPart(st.fileChoice.headerRight), After::EndLine);
 }
 
-void waitForKey(Session& session) {
+void pressAKeyToContinue(Session& session) {
     console::Console& con = session.con;
     con.endLine();
     con.setColours(session.state.brightColour);

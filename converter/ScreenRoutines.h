@@ -12,6 +12,6 @@ console::KeyEvent readKey(Session& session);
 // Clears the screen and draws the status line; the cursor is left in row 24, column 1.
 void showHeader(Session& session);
 // An empty line, the bright "Press a key to continue...", and a wait for any key.
-void waitForKey(Session& session);
+void pressAKeyToContinue(Session& session);
 
 }  // namespace converter

@@ -164,6 +164,8 @@ ConverterStep templateScreen(Session& session) {
         } else if (code == key::End) {
             return ConverterStep::TemplateScreen;
         } else if (code == key::Enter || code == key::Right) {
+            // Right comes this far only at the last column, where the first branch refuses
+            // it: there it ends the marking as Enter does.
             return finishMarking(st);
         } else if (code == key::PgDn && samples.templateIndex < samples.recordCount) {
             samples.templateIndex += 1;
