@@ -1,6 +1,7 @@
-// SLICEUP's state record: what its steps share for the whole run, in the records a reader of
-// the steps names (the files chosen, the sample records, the field layout, the marking, the
-// numbering and the totals), and the steps that hand it on.
+// SLICEUP's state record: what its steps share and change for the whole run, in the records
+// a reader of the steps names (the files chosen, the sample records, the field layout, the
+// marking, the numbering and the totals), and the steps that hand it on. The console and
+// the command line's options stand beside it in Session.
 #pragma once
 
 #include <array>

@@ -1,4 +1,6 @@
-// One run of SLICEUP: the console it works on, what it was asked for and its state record.
+// One run of SLICEUP, the one thing every step is handed: the console it works on, the
+// state record its steps share and change (ConverterState), and what its command line asked
+// for, which no step changes (SliceupOptions).
 #pragma once
 
 #include "console/Console.h"

@@ -1,6 +1,7 @@
 // What a SLICEUP run is asked for on its command line: the form of the output lines, and
-// where to keep the layout of each conversion. Started without options, the program is as
-// it always was.
+// where to keep the layout of each conversion. Fixed for the run: the steps read it, and
+// what they change is in ConverterState. Started without options, the program is as it
+// always was.
 #pragma once
 
 #include <string>
