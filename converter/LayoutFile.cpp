@@ -1,4 +1,4 @@
-// Reading and writing layout files: the CSV rows, the header, and the checks that keep a
+// Reading and writing layout files: the header, the rows, and the checks that keep a
 // layout one the conversion can serve (fields in order of their columns, at most 26 of
 // them, within the 255 columns of a record).
 #include "converter/LayoutFile.h"
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "console/screen/AsciiCase.h"
+#include "converter/CsvValues.h"
 #include "converter/TemplateScreen.h"
 
 namespace converter {
@@ -21,12 +22,6 @@ struct Refusal {
     std::string why;
 };
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
     for (char& ch : lower)
@@ -34,40 +29,13 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
-// One line of RFC 4180 CSV: values between commas, a quoted value with "" for a quote in
-// it. Blanks around a value, or around a quoted one, are not part of it.
-std::vector<std::string> csvValues(std::string_view line) {
-    std::vector<std::string> values;
-    std::size_t at = 0;
-    for (;;) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
-            ++at;
-        std::string value;
-        if (at < line.size() && line[at] == '"') {
-            for (++at;; ++at) {
-                if (at == line.size()) throw Refusal{"a quoted value has no closing quote"};
-                if (line[at] != '"') {
-                    value.push_back(line[at]);
-                } else if (at + 1 < line.size() && line[at + 1] == '"') {
-                    value.push_back('"');
-                    ++at;
-                } else {
-                    break;
-                }
-            }
-            ++at;
-            while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
-                ++at;
-            if (at < line.size() && line[at] != ',')
-                throw Refusal{"something follows the closing quote of a value"};
-        } else {
-            const auto comma = std::min(line.find(',', at), line.size());
-            value = trimmed(line.substr(at, comma - at));
-            at = comma;
-        }
-        values.push_back(std::move(value));
-        if (at >= line.size()) return values;
-        ++at;  // the comma
+// The values of the header or a row; a line that is not CSV is refused for the reader's
+// reason.
+std::vector<std::string> valuesOf(std::string_view line) {
+    try {
+        return csvValues(line);
+    } catch (const CsvError& error) {
+        throw Refusal{error.why};
     }
 }
 
@@ -82,7 +50,7 @@ struct Header {
 
 Header readHeader(std::string_view line) {
     Header header;
-    const auto names = csvValues(line);
+    const auto names = valuesOf(line);
     header.count = names.size();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string name = lowerCase(names[i]);
@@ -185,7 +153,7 @@ class LayoutBuilder {
 };
 
 void readRow(LayoutBuilder& builder, const Header& header, std::string_view line) {
-    const auto values = csvValues(line);
+    const auto values = valuesOf(line);
     if (values.size() != header.count)
         throw Refusal{"the row has " + std::to_string(values.size()) + " values, the header " +
                       std::to_string(header.count)};
@@ -213,7 +181,7 @@ LayoutReading readLayoutFile(const std::vector<std::string>& lines) {
             ++number;
             const std::string_view line = number == 1 ? withoutByteOrderMark(text) : text;
             if (line.size() > kLongestLine) throw Refusal{"the line is too long"};
-            if (trimmed(line).empty()) continue;
+            if (line.find_first_not_of(" \t") == line.npos) continue;
             if (!header) {
                 header = readHeader(line);
             } else {
