@@ -1,18 +1,57 @@
 # The levels of the code, kept by the build. A target registered with include_level() may
 # include the project's headers of its own folder and of the registered targets it links,
-# and no other header of the project; a PURE one includes no OS or thread header either.
-# check_include_levels(), called once every target is defined, gives each registered target
-# a build step that reads the includes of its files (cmake/CheckIncludes.cmake) before they
-# compile: a wrong include fails the build. What a target may include follows from what it
-# links, so each level's rule is written once, in its target_link_libraries line.
+# and no other header of the project; a PURE one includes no OS or thread header either,
+# and a NO_THREADS one no thread header. Where several registered targets share a folder,
+# each has the headers named like its sources (the first registered also those named like
+# no source there), and a target that links one of them may include only that one's
+# headers from the folder. check_include_levels(), called once every target is defined,
+# gives each registered target a build step that reads the includes of its files
+# (cmake/CheckIncludes.cmake) before they compile: a wrong include fails the build. What a
+# target may include follows from what it links, so each level's rule is written once, in
+# its target_link_libraries line.
 
 function(include_level target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "PURE" "" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "PURE;NO_THREADS" "" "")
   get_target_property(dir ${target} SOURCE_DIR)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
   set_property(TARGET ${target} PROPERTY INCLUDE_LEVEL_FOLDER ${folder})
   set_property(TARGET ${target} PROPERTY INCLUDE_LEVEL_PURE ${arg_PURE})
+  set_property(TARGET ${target} PROPERTY INCLUDE_LEVEL_NO_THREADS ${arg_NO_THREADS})
   set_property(GLOBAL APPEND PROPERTY INCLUDE_LEVEL_TARGETS ${target})
+endfunction()
+
+# Whether another registered target has its files in the folder of `target`.
+function(_include_level_shares_folder target out)
+  get_property(registered GLOBAL PROPERTY INCLUDE_LEVEL_TARGETS)
+  get_target_property(folder ${target} INCLUDE_LEVEL_FOLDER)
+  set(shared FALSE)
+  foreach(other IN LISTS registered)
+    get_target_property(otherFolder ${other} INCLUDE_LEVEL_FOLDER)
+    if(NOT other STREQUAL target AND otherFolder STREQUAL folder)
+      set(shared TRUE)
+    endif()
+  endforeach()
+  set(${out} ${shared} PARENT_SCOPE)
+endfunction()
+
+# What a target that links `level` may include of it: its whole folder, or, in a folder
+# shared with other targets, the headers it answers for.
+function(_include_level_offers level out)
+  get_target_property(folder ${level} INCLUDE_LEVEL_FOLDER)
+  _include_level_shares_folder(${level} shared)
+  if(NOT shared)
+    set(${out} ${folder} PARENT_SCOPE)
+    return()
+  endif()
+  _include_level_files(${level} files)
+  set(headers "")
+  foreach(file IN LISTS files)
+    if(file MATCHES "\\.h$")
+      file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${file})
+      list(APPEND headers ${header})
+    endif()
+  endforeach()
+  set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
 # The registered targets that `target` links, directly or through others, itself included.
@@ -86,12 +125,13 @@ function(check_include_levels)
     _include_level_links(${target} linked)
     set(allowed "")
     foreach(level IN LISTS linked)
-      get_target_property(levelFolder ${level} INCLUDE_LEVEL_FOLDER)
-      list(APPEND allowed ${levelFolder})
+      _include_level_offers(${level} offered)
+      list(APPEND allowed ${offered})
     endforeach()
     _include_level_files(${target} files)
     get_target_property(folder ${target} INCLUDE_LEVEL_FOLDER)
     get_target_property(pure ${target} INCLUDE_LEVEL_PURE)
+    get_target_property(noThreads ${target} INCLUDE_LEVEL_NO_THREADS)
     set(config ${PROJECT_BINARY_DIR}/include-levels/${target}.cmake)
     set(stamp ${PROJECT_BINARY_DIR}/include-levels/${target}.checked)
     file(CONFIGURE OUTPUT ${config} CONTENT
@@ -100,6 +140,7 @@ set(TARGET \"${target}\")
 set(FOLDER \"${folder}\")
 set(ALLOWED \"${allowed}\")
 set(PURE \"${pure}\")
+set(NO_THREADS \"${noThreads}\")
 set(FILES \"${files}\")
 ")
     add_custom_command(OUTPUT ${stamp}
