@@ -1,14 +1,12 @@
 // Reading sliceup's options and starting the run they ask for.
 #include "converter/SliceupCommand.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <variant>
 
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
+#include "console/files/Creatable.h"
 #include "console/terminal/TerminalRun.h"
 #include "converter/ProgressRows.h"
 #include "converter/Sliceup.h"
@@ -49,20 +47,11 @@ int convertWithoutScreens(const console::Arguments& arguments) {
 
 // Known before the screens start, so that no marking is lost to a folder that is not there.
 bool layoutCanBeSaved(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const char* why = nullptr;
-    if (!fs::is_directory(folder, ec)) {
-        why = "no such folder";
-    } else if (fs::is_directory(target, ec)) {
-        why = "a folder of that name is there";
-    } else if (::access(folder.c_str(), W_OK) != 0) {
-        why = "permission denied";
-    }
-    if (why == nullptr) return true;
-    std::fprintf(stderr, "sliceup: cannot save the layout to %s: %s\n", path.c_str(), why);
+    const console::Creatable answer = console::canCreate(path);
+    if (answer == console::Creatable::Yes) return true;
+    const std::string_view why = console::whyNot(answer);
+    std::fprintf(stderr, "sliceup: cannot save the layout to %s: %.*s\n", path.c_str(),
+                 static_cast<int>(why.size()), why.data());
     return false;
 }
 

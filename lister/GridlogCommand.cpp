@@ -1,10 +1,6 @@
 // Reading gridlog's options and starting the run they ask for.
 #include "lister/GridlogCommand.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <memory>
 #include <optional>
 #include <variant>
 
@@ -41,38 +37,6 @@ std::optional<int> answer(const console::Arguments& arguments, const char* optio
     return rule(entry.value);
 }
 
-// A failed run adds nothing to the printer file: what it printed before the failure is cut
-// off again (a file it made is removed), so that the pages there are those of runs that
-// went through. Standard output and devices are written as they go.
-class PrinterFileGuard {
-  public:
-    explicit PrinterFileGuard(std::string path) : path_(std::move(path)) {
-        struct stat info {};
-        if (::stat(path_.c_str(), &info) != 0) {
-            undoable_ = true;
-            existed_ = false;
-        } else if (S_ISREG(info.st_mode)) {
-            undoable_ = true;
-            length_ = info.st_size;
-        }
-    }
-    void undo() const {
-        struct stat info {};
-        if (!undoable_ || ::stat(path_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-        if (!existed_) {
-            ::unlink(path_.c_str());
-        } else if (info.st_size > length_) {
-            [[maybe_unused]] const int ignored = ::truncate(path_.c_str(), length_);
-        }
-    }
-
-  private:
-    std::string path_;
-    bool undoable_ = false;
-    bool existed_ = true;
-    off_t length_ = 0;
-};
-
 int runFromArguments(const console::Arguments& arguments) {
     const auto& operands = arguments.operands();
     if (operands.empty()) return console::refuseArguments(kInfo, "a LISTING is needed");
@@ -87,21 +51,19 @@ int runFromArguments(const console::Arguments& arguments) {
             kInfo, "--cell-width, --page-width and --rows take whole numbers, -32768 to 32767");
     batch.settings = {*cellWidth, *pageWidth, *rows};
     batch.listing = operands[0];
-    batch.printerFile = operands.size() == 2 ? operands[1] : console::kPrinterFile;
-    const std::string printerPath = batch.printerFile == "-" ? "/dev/stdout" : batch.printerFile;
-    if (batch.printerFile == "-") batch.printerFile = "standard output";
-    const std::optional<PrinterFileGuard> guard =
-        batch.printerFile == "standard output" ? std::nullopt
-                                               : std::optional(PrinterFileGuard(printerPath));
-    console::FileSink printer(printerPath);
+    // A failed run adds nothing to the printer file, so that the pages there are those of
+    // runs that went through.
+    console::FileSink printer(operands.size() == 2 ? operands[1] : console::kPrinterFile,
+                              console::HostWait::plain(), console::FileSink::Keeping::OnlyIfKept);
+    batch.printerFile = printer.name();
     console::ConsoleSetup setup;
     setup.printerSink = &printer;
     const int status = console::runWithoutScreens(
-        kInfo, setup, kStatusPlace, printerPath == "/dev/stdout", [&](console::Console& con) {
+        kInfo, setup, kStatusPlace, printer.toStandardOutput(), [&](console::Console& con) {
             printWithoutScreens(con, batch);
             return std::string();
         });
-    if (status != 0 && guard) guard->undo();
+    if (status == 0) printer.keep();
     return status;
 }
 

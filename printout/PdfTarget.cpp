@@ -5,22 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "console/files/HostCalls.h"
 #include "printout/ConversionFailure.h"
-#include "printout/InterruptCleanup.h"
 
 namespace printout {
 namespace {
 
 namespace fs = std::filesystem;
-
-FileIdentity identityOf(const struct stat& info) {
-    return {info.st_dev, info.st_ino};
-}
+using console::hostCalls;
 
 bool writeAll(int fd, const char* data, std::size_t length) {
     while (length > 0) {
@@ -33,22 +29,9 @@ bool writeAll(int fd, const char* data, std::size_t length) {
     return true;
 }
 
-// Only root may give a file away; a group is the user's to give when the user belongs to it.
-// Otherwise the new PDF is the user's own, as a new file would be.
-void keepOwner(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
-    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return;
-}
-
-mode_t creationMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 }  // namespace
 
-PdfTarget::PdfTarget(const std::string& name, const std::optional<FileIdentity>& input)
+PdfTarget::PdfTarget(const std::string& name, const std::optional<console::FileIdentity>& input)
     : name_(name), path_(name) {
     try {
         openTarget(input);
@@ -62,12 +45,11 @@ PdfTarget::~PdfTarget() {
     release();
 }
 
-void PdfTarget::openTarget(const std::optional<FileIdentity>& input) {
+void PdfTarget::openTarget(const std::optional<console::FileIdentity>& input) {
     struct stat link {};
     if (::lstat(name_.c_str(), &link) != 0) {
         if (errno != ENOENT) failWithErrno();
-        openTemporaryBeside(path_);
-        if (::fchmod(writing_, creationMode()) != 0) failWithErrno();
+        openBeside(path_);
         return;
     }
     struct stat info {};
@@ -75,7 +57,7 @@ void PdfTarget::openTarget(const std::optional<FileIdentity>& input) {
         if (errno == ENOENT) fail("it is a link to a missing file");
         failWithErrno();
     }
-    if (input && identityOf(info) == *input)
+    if (input && console::identityOf(info) == *input)
         throw ConversionFailure("the output " + name_ + " is the input file itself");
     if (S_ISREG(info.st_mode)) {
         openRegular(link, info);
@@ -104,60 +86,50 @@ void PdfTarget::openRegular(const struct stat& link, const struct stat& info) {
         target_ = ::open(name_.c_str(), O_WRONLY | O_CLOEXEC);
         if (target_ < 0) failWithErrno();
     }
-    openTemporaryBeside(path_);
-    if (way_ == Way::Replace) keepAttributes(info);
+    openBeside(path_);
 }
 
 void PdfTarget::release() {
     if (writing_ >= 0) ::close(writing_);
     if (target_ >= 0) ::close(target_);
     writing_ = target_ = -1;
-    removeTemporary();
+    replacement_.abandon();
 }
 
 void PdfTarget::fail(const std::string& why) const {
     throw ConversionFailure("cannot write " + name_ + ": " + why);
 }
 
-void PdfTarget::failWithErrno() const {
-    fail(std::strerror(errno));
+void PdfTarget::failWithErrno(int error) const {
+    fail(std::strerror(error));
 }
 
-// In the file's own folder, so that the final rename stays on one file system.
-void PdfTarget::openTemporaryBeside(const std::string& path) {
-    fs::path file(path);
-    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    writing_ = createRemovedOnInterrupt(pattern.data());
+// A new PDF takes the old file's place with its permissions (a read-only PDF stays
+// read-only) and, where the user may give them, its owner and group. Written in place, the
+// new file is only a draft for the copy.
+void PdfTarget::openBeside(const std::string& path) {
+    writing_ = replacement_.create(path);
     if (writing_ < 0) failWithErrno();
-    temporary_ = pattern;
-}
-
-// The new PDF takes the old file's place with its permissions (a read-only PDF stays
-// read-only) and, where the user may give them, its owner and group.
-void PdfTarget::keepAttributes(const struct stat& old) {
-    keepOwner(writing_, old);
-    if (::fchmod(writing_, old.st_mode & 07777) != 0) failWithErrno();
+    if (way_ != Way::Replace) return;
+    if (const int error = replacement_.keepAttributes(true)) failWithErrno(error);
 }
 
 void PdfTarget::finish() {
     if (way_ == Way::Stream) {
         int fd = writing_;
         writing_ = -1;
-        if (::close(fd) != 0) failWithErrno();
+        if (hostCalls().close(fd) != 0) failWithErrno();
         return;
     }
-    if (::fsync(writing_) != 0) failWithErrno();
+    if (hostCalls().fsync(writing_) != 0) failWithErrno();
     if (way_ == Way::WriteInPlace) {
         copyIntoTarget();
         return;
     }
     int fd = writing_;
     writing_ = -1;
-    if (::close(fd) != 0) failWithErrno();
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0) failWithErrno();
-    keepOnInterrupt();
-    temporary_.clear();
+    if (hostCalls().close(fd) != 0) failWithErrno();
+    if (const int error = replacement_.putInPlace()) failWithErrno(error);
 }
 
 // Every name of the file sees the new PDF. Only a failure in the copy itself (a full disk)
@@ -172,17 +144,10 @@ void PdfTarget::copyIntoTarget() {
         if (got == 0) break;
         if (!writeAll(target_, piece.data(), static_cast<std::size_t>(got))) failWithErrno();
     }
-    if (::fsync(target_) != 0) failWithErrno();
+    if (hostCalls().fsync(target_) != 0) failWithErrno();
     int fd = target_;
     target_ = -1;
-    if (::close(fd) != 0) failWithErrno();
-}
-
-void PdfTarget::removeTemporary() {
-    if (temporary_.empty()) return;
-    ::unlink(temporary_.c_str());
-    keepOnInterrupt();
-    temporary_.clear();
+    if (hostCalls().close(fd) != 0) failWithErrno();
 }
 
 }  // namespace printout

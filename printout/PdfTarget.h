@@ -5,20 +5,22 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
-#include "printout/PrinterFileInput.h"
+#include "console/files/FileIdentity.h"
+#include "console/files/Replacement.h"
 
 namespace printout {
 
 class PdfTarget {
   public:
-    // Opens the target, or a temporary file beside it; throws ConversionFailure when the
-    // target is the input itself, a folder or another kind of file, or cannot be written.
-    // Opening a FIFO waits, as writing into one does, until a reader opens it.
-    PdfTarget(const std::string& name, const std::optional<FileIdentity>& input);
-    // Without finish(), removes the temporary file: a failed run changes nothing.
+    // Opens the target, or a new file beside it; throws ConversionFailure when the target is
+    // the input itself, a folder or another kind of file, or cannot be written. Opening a
+    // FIFO waits, as writing into one does, until a reader opens it.
+    PdfTarget(const std::string& name, const std::optional<console::FileIdentity>& input);
+    // Without finish(), removes the new file: a failed run changes nothing.
     ~PdfTarget();
     PdfTarget(const PdfTarget&) = delete;
     PdfTarget& operator=(const PdfTarget&) = delete;
@@ -30,26 +32,24 @@ class PdfTarget {
 
   private:
     enum class Way {
-        Replace,       // rename a complete temporary file over the file, or create it
-        WriteInPlace,  // a file of several names: copy a complete temporary file into it
+        Replace,       // rename a complete new file over the file, or create it
+        WriteInPlace,  // a file of several names: copy a complete new file into it
         Stream,        // a FIFO or device: write into it directly
     };
 
-    void openTarget(const std::optional<FileIdentity>& input);
+    void openTarget(const std::optional<console::FileIdentity>& input);
     void openRegular(const struct stat& link, const struct stat& info);
     void release();
     [[noreturn]] void fail(const std::string& why) const;
-    [[noreturn]] void failWithErrno() const;
-    void openTemporaryBeside(const std::string& path);
-    void keepAttributes(const struct stat& old);
+    [[noreturn]] void failWithErrno(int error = errno) const;
+    void openBeside(const std::string& path);
     void copyIntoTarget();
-    void removeTemporary();
 
     std::string name_;  // as the user gave it, for messages
     std::string path_;  // the file itself, symbolic links followed
-    std::string temporary_;
+    console::Replacement replacement_;
     Way way_ = Way::Replace;
-    int writing_ = -1;  // where the PDF is written: the temporary file or the target
+    int writing_ = -1;  // where the PDF is written: the new file or the target
     int target_ = -1;   // the target itself, open for WriteInPlace
 };
 

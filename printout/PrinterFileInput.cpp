@@ -56,7 +56,7 @@ class OpenInput {
 };
 
 // A regular file says its size, so one too large is refused before a byte is read.
-std::optional<FileIdentity> checkFileType(const OpenInput& input, std::string& bytes) {
+std::optional<console::FileIdentity> checkFileType(const OpenInput& input, std::string& bytes) {
     struct stat info {};
     if (::fstat(input.fd(), &info) != 0) input.fail(std::strerror(errno));
     if (S_ISDIR(info.st_mode)) input.fail("it is a directory");
@@ -66,7 +66,7 @@ std::optional<FileIdentity> checkFileType(const OpenInput& input, std::string& b
         input.refuse("the file is " + mebibytes(size) + ", larger than the " +
                      mebibytes(maxInputBytes) + " lptpdf draws");
     bytes.reserve(size);
-    return FileIdentity{info.st_dev, info.st_ino};
+    return console::identityOf(info);
 }
 
 }  // namespace

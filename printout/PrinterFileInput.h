@@ -2,11 +2,11 @@
 // endless stream from filling the memory.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <optional>
 #include <string>
+
+#include "console/files/FileIdentity.h"
 
 namespace printout {
 
@@ -16,15 +16,9 @@ constexpr const char* standardInputName = "-";
 // still fits in the memory of a small machine.
 constexpr std::size_t maxInputBytes = std::size_t{1} << 30;
 
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
 struct PrinterFileInput {
     std::string bytes;
-    std::optional<FileIdentity> file;  // set when the input is a regular file
+    std::optional<console::FileIdentity> file;  // set when the input is a regular file
 };
 
 // How the input is named in messages: its name, or "standard input" for "-".

@@ -15,6 +15,9 @@
 namespace console {
 
 namespace {
+constexpr const char* kStandardOutput = "-";
+constexpr const char* kStandardOutputPath = "/dev/stdout";
+
 // A full disk (or the file-size limit) is the printer's paper running out, a printer that
 // takes nothing for too long has timed out; anything else, a reader gone from a pipe too,
 // is a fault of the device.
@@ -34,13 +37,25 @@ std::size_t piecesFor(const std::filesystem::path& path) {
 }
 }  // namespace
 
-FileSink::FileSink(std::filesystem::path path, HostWait& wait)
-    : path_(std::move(path)), wait_(wait), bufferSize_(piecesFor(path_)) {}
+// Standard output is reached by its name.
+FileSink::FileSink(std::filesystem::path path, HostWait& wait, Keeping keeping)
+    : path_(path == kStandardOutput ? std::filesystem::path(kStandardOutputPath) : path),
+      name_(path == kStandardOutput ? "standard output" : path.string()),
+      wait_(wait),
+      bufferSize_(piecesFor(path_)) {
+    if (keeping == Keeping::OnlyIfKept && path != kStandardOutput) undo_.emplace(path.string());
+}
 
-// The writer is done with the descriptor before it is closed.
+// The writer is done with the descriptor before it is closed, and the file is taken back
+// only after that.
 FileSink::~FileSink() {
     writer_.reset();
     if (fd_ >= 0) ::close(fd_);
+    if (undo_) undo_->undo();
+}
+
+bool FileSink::toStandardOutput() const {
+    return path_ == kStandardOutputPath;
 }
 
 // Devices and pipes are written at once: their writes may wait on someone. Opening never

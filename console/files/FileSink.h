@@ -6,8 +6,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "console/files/HostWait.h"
+#include "console/files/UndoableAppend.h"
 #include "console/files/WriteBehind.h"
 #include "console/printer/ByteSink.h"
 
@@ -15,7 +18,17 @@ namespace console {
 
 class FileSink : public ByteSink {
   public:
-    explicit FileSink(std::filesystem::path path, HostWait& wait = HostWait::plain());
+    // What stays in the file of a run that does not go through.
+    enum class Keeping {
+        AsPrinted,   // every byte, as printed paper stays printed
+        OnlyIfKept,  // nothing, unless keep() is called: a run adds all its pages or none
+    };
+    // A host path, or "-" for standard output (a printer file given on the command line),
+    // whose bytes always stay as printed.
+    explicit FileSink(std::filesystem::path path, HostWait& wait = HostWait::plain(),
+                      Keeping keeping = Keeping::AsPrinted);
+    // Kept or not, the file is left as keep() asks (UndoableAppend) once every byte
+    // handed over is written.
     ~FileSink() override;
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;
@@ -25,11 +38,20 @@ class FileSink : public ByteSink {
     void finish(std::string& last) override;
     std::size_t bufferSize() const override { return bufferSize_; }
 
+    // The run went through: what it appended stays.
+    void keep() { undo_.reset(); }
+    // The file as the failures of a run from a script name it: the path, or "standard
+    // output".
+    const std::string& name() const { return name_; }
+    bool toStandardOutput() const;
+
   private:
     void open();
     std::filesystem::path path_;
+    std::string name_;
     HostWait& wait_;
     std::size_t bufferSize_;
+    std::optional<UndoableAppend> undo_;
     int fd_ = -1;
     std::unique_ptr<WriteBehind> writer_;
 };

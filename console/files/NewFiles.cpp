@@ -12,7 +12,6 @@ namespace console::new_files {
 namespace {
 
 constexpr std::size_t kSlots = 8;  // a run has one or two outputs
-constexpr std::size_t kLongestPath = 4096;
 
 struct Slot {
     volatile std::sig_atomic_t used = 0;

@@ -3,9 +3,13 @@
 // interrupted run leaves nothing behind.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace console::new_files {
+
+// A path this long (with its end byte) is not kept: no host takes it either.
+inline constexpr std::size_t kLongestPath = 4096;
 
 void remember(const std::string& path);
 void forget(const std::string& path);

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/files/HostCalls.h"
 #include "console/files/HostError.h"
-#include "console/files/NewFiles.h"
 #include "console/files/QuietThread.h"
 #include "console/screen/ByteScan.h"
 #include "console/screen/ScreenGeometry.h"
@@ -50,7 +50,7 @@ TextFile::TextFile(int fd, Mode mode, int number, std::string_view name, HostWai
     : fd_(fd), mode_(mode), number_(number), name_(name) {
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
-        identity_ = {info.st_dev, info.st_ino};
+        identity_ = identityOf(info);
         regular_ = S_ISREG(info.st_mode);
     }
     // A regular file is used as ever; devices and pipes are read and written at once, never
@@ -92,40 +92,22 @@ std::unique_ptr<TextFile> TextFile::adopt(int fd, Mode mode, int number, std::st
     return std::unique_ptr<TextFile>(new TextFile(fd, mode, number, name, wait));
 }
 
-namespace {
-
-// The permission bits a new file gets when nothing else asks for others.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-}  // namespace
-
+// Which bits the new file gets is not worth a failure: the bytes are what matters.
 std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& target, int number,
                                                   std::string_view name, HostWait& wait) {
-    std::error_code ec;
-    std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
-    if (ec) real = target;
-    std::string pattern =
-        (real.parent_path() / ("." + real.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    Replacement replacement;
+    const int fd = replacement.create(target);
     if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
-    struct stat info {};
-    const mode_t mode = ::stat(real.c_str(), &info) == 0 ? info.st_mode & 07777 : newFileMode();
-    ::fchmod(fd, mode);
+    replacement.keepAttributes(false);
     auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
-    file->newFile_ = pattern;
-    file->target_ = real;
-    new_files::remember(pattern);
+    file->replacement_ = std::move(replacement);
     return file;
 }
 
 // A file dropped without close() was not finished: a replacing one never takes its
 // target's place.
 TextFile::~TextFile() {
-    if (!newFile_.empty()) {
+    if (replacement_.pending()) {
         discard();
         return;
     }
@@ -315,22 +297,7 @@ void TextFile::tabTo(int column) {
 int TextFile::finishOutput() {
     if (ending_ == Ending::CtrlZ) pending_.push_back(static_cast<char>(kEndOfFile));
     if (const int error = writer_->finish(pending_)) return error;
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return errno;
-    return 0;
-}
-
-// The new file is complete and synced; once renamed, its folder is synced too, so that the
-// new name outlives a crash.
-int TextFile::replaceTarget() {
-    if (::rename(newFile_.c_str(), target_.c_str()) != 0) return errno;
-    new_files::forget(newFile_.string());
-    newFile_.clear();
-    const int folder = ::open(target_.parent_path().empty() ? "." : target_.parent_path().c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    if (hostCalls().fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return errno;
     return 0;
 }
 
@@ -346,11 +313,12 @@ void TextFile::close() {
     int error = writing ? finishOutput() : 0;
     writer_.reset();
     reader_.reset();
-    if (::close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
+    if (hostCalls().close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
     fd_ = -1;
-    if (!newFile_.empty()) {
-        if (writing && error == 0) error = replaceTarget();
-        if (!newFile_.empty()) discard();
+    // The new file is complete and synced: it takes the target's place.
+    if (replacement_.pending()) {
+        if (writing && error == 0) error = replacement_.putInPlace();
+        if (replacement_.pending()) discard();
     }
     if (error != 0) {
         failure_ = hostErrorCode(error, HostAction::Close);
@@ -364,11 +332,7 @@ void TextFile::discard() {
     reader_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!newFile_.empty()) {
-        ::unlink(newFile_.c_str());
-        new_files::forget(newFile_.string());
-    }
-    newFile_.clear();
+    replacement_.abandon();
 }
 
 }  // namespace console

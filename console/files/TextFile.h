@@ -16,19 +16,14 @@
 #include <string_view>
 #include <thread>
 
+#include "console/files/FileIdentity.h"
 #include "console/files/HostWait.h"
 #include "console/files/LineEnds.h"
 #include "console/files/ReadAhead.h"
+#include "console/files/Replacement.h"
 #include "console/files/WriteBehind.h"
 
 namespace console {
-
-// Which host file an open file is, whatever name or link reached it.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
 
 class TextFile {
   public:
@@ -76,9 +71,9 @@ class TextFile {
 
     Mode mode() const { return mode_; }
     void setEnding(Ending ending) { ending_ = ending; }
-    bool replacing() const { return !newFile_.empty(); }
+    bool replacing() const { return replacement_.pending(); }
     // The new file a replacing output writes, beside its target; empty for any other.
-    const std::filesystem::path& newFile() const { return newFile_; }
+    const std::string& newFile() const { return replacement_.newFile(); }
     const FileIdentity& identity() const { return identity_; }
 
     // True when the next byte is a Ctrl-Z or there is none.
@@ -161,7 +156,6 @@ class TextFile {
     void writeBlanks(std::size_t count);
     void flush();
     int finishOutput();
-    int replaceTarget();
     [[noreturn]] void failWrite(int error);
     std::string where(const char* doing) const;
 
@@ -186,9 +180,8 @@ class TextFile {
     std::unique_ptr<WriteBehind> writer_;
     std::size_t column_ = 0;
     Ending ending_ = Ending::CtrlZ;
-    // A replacing file: the new file's path and the target it takes the place of.
-    std::filesystem::path newFile_;
-    std::filesystem::path target_;
+    // A replacing file: the new file, which takes its target's place at close().
+    Replacement replacement_;
     // The code of a write failure already raised: nothing more goes out.
     int failure_ = 0;
     // A large file being emptied behind the program, and the errno if that failed.

@@ -43,7 +43,7 @@ class TextFiles {
     // For a writer that hands a file its finished bytes by path (a workbook): the new file
     // beside the target of a replacing output, which close(number) then puts in place;
     // empty when output `number` is written as it goes. Raises 52 or 54 as a write would.
-    const std::filesystem::path& newFileOf(int number) { return output(number).newFile(); }
+    const std::string& newFileOf(int number) { return output(number).newFile(); }
     // Closes one file; a failure is raised.
     void close(int number);
     bool atEnd(int number) { return input(number).atEnd(); }

@@ -51,4 +51,12 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// How many entries a folder holds: a file left beside another shows.
+inline int entriesIn(const std::filesystem::path& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
 }  // namespace testing_support

@@ -3,29 +3,26 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
 
+#include "console/files/HostCalls.h"
 #include "console/files/TextFile.h"
 #include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
 
 using namespace console;
 using testing_support::codeOf;
+using testing_support::entriesIn;
 using testing_support::TestConsole;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int entriesIn(const fs::path& folder) {
-    int n = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
-        ++n;
-    return n;
-}
 
 struct HostFiles : ::testing::Test {
     std::string path(const std::string& name) const { return (t.dir.path() / name).string(); }
@@ -90,6 +87,45 @@ TEST_F(HostFiles, AFullDiskLeavesTheTargetAsItWas) {
     EXPECT_EQ(code, err::DiskFull);
     EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
     EXPECT_EQ(entriesIn(t.dir.path()), 1);
+}
+
+// The host's calls as they were, whatever the test put in.
+struct HostCallsRestored {
+    ~HostCallsRestored() { hostCalls() = saved; }
+    const HostCalls saved = hostCalls();
+};
+
+// Failures after every byte went out, which no device gives on demand: the sync, the close
+// or the rename of the complete new file fails. The close reports it, the target keeps
+// what it held, and nothing is left beside it.
+TEST_F(HostFiles, AFinishThatFailsLeavesTheTargetAsItWas) {
+    struct Case {
+        const char* call;
+        void (*fail)(HostCalls& calls);
+        int code;
+    };
+    const Case cases[] = {
+        {"fsync", [](HostCalls& c) { c.fsync = [](int) { return errno = EIO, -1; }; },
+         err::DiskMediaError},
+        {"close",  // a network file system that finds the quota full only now
+         [](HostCalls& c) { c.close = [](int fd) { return ::close(fd), errno = EDQUOT, -1; }; },
+         err::DiskFull},
+        {"rename",
+         [](HostCalls& c) { c.rename = [](const char*, const char*) { return errno = EIO, -1; }; },
+         err::DiskMediaError},
+    };
+    t.dir.write("OUT.CSV", "older\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        HostCallsRestored restored;
+        t.con.files().openHostOutput(2, path("OUT.CSV"));
+        t.con.writeItem(2, "new", After::EndLine);
+        c.fail(hostCalls());
+        EXPECT_EQ(codeOf([&] { t.con.files().close(2); }), c.code);
+        EXPECT_FALSE(t.con.files().isOpen(2));
+        EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
+        EXPECT_EQ(entriesIn(t.dir.path()), 1);
+    }
 }
 
 TEST_F(HostFiles, TheTargetKeepsItsPermissionsAndItsLinks) {

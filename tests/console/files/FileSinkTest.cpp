@@ -59,6 +59,29 @@ TEST(FileSink, ManyPiecesArriveInOrder) {
     EXPECT_TRUE(file == expected);
 }
 
+// A run from a script adds all its pages or none: without keep(), the file is left as it
+// was, and one the sink made is gone again.
+TEST(FileSink, OnlyWhatARunKeepsStays) {
+    TempDir dir;
+    dir.write("lpt1.out", "old");
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        for (const char* name : {"lpt1.out", "new.out"}) {
+            FileSink sink(dir.path() / name, console::HostWait::plain(),
+                          FileSink::Keeping::OnlyIfKept);
+            sink.write(std::string(3 << 20, 'p'));
+            sink.flush();
+            if (kept) sink.keep();
+        }
+        EXPECT_EQ(dir.read("lpt1.out").size(), kept ? 3 + (3 << 20) : 3);
+        EXPECT_EQ(std::filesystem::exists(dir.path() / "new.out"), kept);
+        dir.write("lpt1.out", "old");
+    }
+    EXPECT_EQ(FileSink(dir.path() / "lpt1.out").name(), (dir.path() / "lpt1.out").string());
+    EXPECT_EQ(FileSink("-").name(), "standard output");
+    EXPECT_TRUE(FileSink("-").toStandardOutput());
+}
+
 TEST(FileSink, FailuresGiveTheirCodes) {
     TempDir dir;
     std::filesystem::create_symlink("/dev/full", dir.path() / "full.out");

@@ -1,0 +1,112 @@
+// The rules host files are kept by, at their own level: whether a new file may be made at a
+// path, a replacement that takes its target's place only when put there, and an append that
+// a failed run takes back.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "console/files/Creatable.h"
+#include "console/files/Replacement.h"
+#include "console/files/UndoableAppend.h"
+#include "tests/support/TempDir.h"
+
+using namespace console;
+using testing_support::entriesIn;
+using testing_support::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Asked before anything is done that a refusal would waste (a layout marked on the screens).
+TEST(FileRules, WhetherANewFileMayBeMadeThere) {
+    TempDir dir;
+    dir.write("old/FILE.CSV", "x");
+    dir.mkdir("closed");
+    fs::permissions(dir.path() / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+    const struct {
+        const char* path;
+        Creatable answer;
+    } cases[] = {
+        {"NEW.CSV", Creatable::Yes},
+        {"old/FILE.CSV", Creatable::Yes},  // replaced, as any file may be
+        {"nowhere/NEW.CSV", Creatable::NoFolder},
+        {"old/FILE.CSV/NEW.CSV", Creatable::NoFolder},
+        {"old", Creatable::FolderInTheWay},
+        {"closed/NEW.CSV", ::geteuid() == 0 ? Creatable::Yes : Creatable::NotPermitted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(canCreate(dir.path() / c.path), c.answer);
+    }
+    EXPECT_EQ(canCreate("NEW.CSV"), Creatable::Yes) << "a bare name is in the working folder";
+    EXPECT_EQ(whyNot(Creatable::NoFolder), "no such folder");
+    EXPECT_EQ(whyNot(Creatable::Yes), "");
+}
+
+// The new file stands beside the target until it is put in place; dropped, it is gone.
+TEST(FileRules, AReplacementTakesTheTargetsPlaceOnlyWhenPutThere) {
+    TempDir dir;
+    dir.write("OUT.TXT", "old");
+    fs::permissions(dir.path() / "OUT.TXT", fs::perms(0640));
+    for (const bool put : {false, true}) {
+        SCOPED_TRACE(put ? "put in place" : "dropped");
+        {
+            Replacement replacement;
+            const int fd = replacement.create(dir.path() / "OUT.TXT");
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "new", 3), 3);
+            EXPECT_EQ(replacement.keepAttributes(false), 0);
+            ::close(fd);
+            EXPECT_TRUE(replacement.pending());
+            EXPECT_EQ(entriesIn(dir.path()), 2);
+            EXPECT_EQ(dir.read("OUT.TXT"), "old");
+            if (put) {
+                EXPECT_EQ(replacement.putInPlace(), 0);
+            }
+        }
+        EXPECT_EQ(dir.read("OUT.TXT"), put ? "new" : "old");
+        EXPECT_EQ(fs::status(dir.path() / "OUT.TXT").permissions(), fs::perms(0640));
+        EXPECT_EQ(entriesIn(dir.path()), 1);
+    }
+}
+
+// Root may give the new file the old one's owner; without being asked it stays root's.
+TEST(FileRules, AReplacementKeepsTheOwnerWhenAsked) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+    TempDir dir;
+    dir.write("OUT.TXT", "old");
+    ASSERT_EQ(::chown((dir.path() / "OUT.TXT").c_str(), 4321, 4321), 0);
+    for (const bool owner : {false, true}) {
+        Replacement replacement;
+        const int fd = replacement.create(dir.path() / "OUT.TXT");
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(replacement.keepAttributes(owner), 0);
+        struct stat info {};
+        ASSERT_EQ(::fstat(fd, &info), 0);
+        ::close(fd);
+        EXPECT_EQ(info.st_uid, owner ? 4321u : 0u);
+    }
+}
+
+TEST(FileRules, AnUndoneAppendLeavesTheFileAsItWas) {
+    TempDir dir;
+    dir.write("pages.out", "older pages\r\n");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
+    const UndoableAppend existing((dir.path() / "pages.out").string());
+    const UndoableAppend made((dir.path() / "new.out").string());
+    const UndoableAppend pipe((dir.path() / "pipe").string());
+    dir.write("pages.out", "older pages\r\nand a torn pa");
+    dir.write("new.out", "a torn pa");
+    for (const UndoableAppend* undo : {&existing, &made, &pipe})
+        undo->undo();
+    EXPECT_EQ(dir.read("pages.out"), "older pages\r\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "new.out"));
+    EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe")) << "a pipe has its bytes as they go";
+}
+
+}  // namespace
