@@ -46,17 +46,14 @@ class TerminalBackend : public Backend {
     void leave();
 
   private:
+    // Drawing (TerminalDrawing.cpp).
     void draw(const Screen& screen);
     void drawCell(const Screen& screen, int row, int column);
     bool cellChanged(const Screen& screen, int row, int column) const;
     void placeCursor(const Screen& screen);
     void showCursor(bool visible);
     void showSizeNotice();
-    void clearTerminal();
     void followWindowSize();
-    // Reads what the terminal has sent, without waiting.
-    void readWaiting();
-    void readAvailable();
     bool screenPending(const Screen& screen) const;
     // Draws a change once the frame time since the last drawing has passed; otherwise the
     // milliseconds until it will have (-1 with nothing to draw).
@@ -64,9 +61,14 @@ class TerminalBackend : public Backend {
     // When the console should call next: at once with an end asked, at its next poll with a
     // key waiting, else at the next look the watch is armed for.
     void askForNextCall();
+    // Keys (TerminalKeys.cpp). Reads what the terminal has sent, without waiting.
+    void readWaiting();
+    void readAvailable();
     // Raises or lowers kKeys as a whole key waits or not.
     void flagKeys();
     void terminalGone();
+    // Start-up and the end (TerminalBackend.cpp).
+    void clearTerminal();
 
     ::screen* curses_ = nullptr;
     termios saved_{};
