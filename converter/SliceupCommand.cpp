@@ -1,11 +1,12 @@
 // Reading sliceup's options and starting the run they ask for.
 #include "converter/SliceupCommand.h"
 
-#include <cstdio>
+#include <string>
 #include <variant>
 
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
+#include "console/cli/base/Messages.h"
 #include "console/files/Creatable.h"
 #include "console/terminal/TerminalRun.h"
 #include "converter/ProgressRows.h"
@@ -49,16 +50,15 @@ int convertWithoutScreens(const console::Arguments& arguments) {
 bool layoutCanBeSaved(const std::string& path) {
     const console::Creatable answer = console::canCreate(path);
     if (answer == console::Creatable::Yes) return true;
-    const std::string_view why = console::whyNot(answer);
-    std::fprintf(stderr, "sliceup: cannot save the layout to %s: %.*s\n", path.c_str(),
-                 static_cast<int>(why.size()), why.data());
+    console::say(kInfo.name, console::aboutFile(path, "cannot save the layout: " +
+                                                          std::string(console::whyNot(answer))));
     return false;
 }
 
 int runScreens(const console::Arguments& arguments) {
     if (!arguments.operands().empty())
-        return console::refuseArguments(
-            kInfo, "unexpected argument '" + arguments.operands().front() + "'");
+        return console::refuseArguments(kInfo,
+                                        console::unexpectedArgument(arguments.operands().front()));
     if (arguments.has("numbered"))
         return console::refuseArguments(kInfo, "--numbered goes with --layout");
     SliceupOptions options;

@@ -1,11 +1,12 @@
 // Reading gridlog's options and starting the run they ask for.
 #include "lister/GridlogCommand.h"
 
-#include <optional>
+#include <string>
 #include <variant>
 
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
+#include "console/cli/base/Messages.h"
 #include "console/files/FileSink.h"
 #include "console/terminal/TerminalRun.h"
 #include "console/values/EntryParsing.h"
@@ -27,29 +28,37 @@ constexpr console::OptionSpec kOptions[] = {
 const console::ProgramInfo kInfo{"gridlog", PROGRAM_VERSION, kUsageText, kOptions};
 
 // An answer as the question would take it typed: a number, rounded to a whole one, that
-// the question's rule then brings within its limits; nothing when it is no such number.
-std::optional<int> answer(const console::Arguments& arguments, const char* option,
-                          int (*rule)(int)) {
+// the question's rule then brings within its limits. False, with the refusal that names the
+// option, when it is no such number.
+bool takeAnswer(const console::Arguments& arguments, const char* option, int (*rule)(int),
+                int& setting, std::string& refusal) {
     const auto text = arguments.value(option);
-    if (!text) return rule(0);
+    if (!text) {
+        setting = rule(0);
+        return true;
+    }
     const console::NumberEntry entry = console::parseNumberEntry(*text);
-    if (text->empty() || entry.outcome != console::NumberEntry::Outcome::Value) return std::nullopt;
-    return rule(entry.value);
+    if (text->empty() || entry.outcome != console::NumberEntry::Outcome::Value) {
+        refusal =
+            console::wrongValue(std::string("--") + option, "a number from -32768 to 32767", *text);
+        return false;
+    }
+    setting = rule(entry.value);
+    return true;
 }
 
 int runFromArguments(const console::Arguments& arguments) {
     const auto& operands = arguments.operands();
     if (operands.empty()) return console::refuseArguments(kInfo, "a LISTING is needed");
     if (operands.size() > 2)
-        return console::refuseArguments(kInfo, "unexpected argument '" + operands[2] + "'");
+        return console::refuseArguments(kInfo, console::unexpectedArgument(operands[2]));
     BatchListing batch;
-    const auto cellWidth = answer(arguments, "cell-width", cellWidthFromAnswer);
-    const auto pageWidth = answer(arguments, "page-width", pageWidthFromAnswer);
-    const auto rows = answer(arguments, "rows", rowsPerPageFromAnswer);
-    if (!cellWidth || !pageWidth || !rows)
-        return console::refuseArguments(
-            kInfo, "--cell-width, --page-width and --rows take whole numbers, -32768 to 32767");
-    batch.settings = {*cellWidth, *pageWidth, *rows};
+    ListerSettings& settings = batch.settings;
+    std::string refusal;
+    if (!takeAnswer(arguments, "cell-width", cellWidthFromAnswer, settings.cellWidth, refusal) ||
+        !takeAnswer(arguments, "page-width", pageWidthFromAnswer, settings.pageWidth, refusal) ||
+        !takeAnswer(arguments, "rows", rowsPerPageFromAnswer, settings.rowsPerPage, refusal))
+        return console::refuseArguments(kInfo, refusal);
     batch.listing = operands[0];
     // A failed run adds nothing to the printer file, so that the pages there are those of
     // runs that went through.

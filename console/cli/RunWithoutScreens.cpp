@@ -3,20 +3,15 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "console/cli/base/Messages.h"
 #include "console/files/NewFiles.h"
 
 namespace console {
 
 namespace {
-
-void say(const ProgramInfo& info, const std::string& text) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
-                 text.c_str());
-}
 
 // A terminal that can take the line back (a carriage return and an erase to the end of the
 // line): standard error is one whose TERM names one, not "dumb" and not unset. Standard
@@ -55,7 +50,7 @@ int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ScreenPos pro
         status = 1;
     }
     backend.clearProgress();
-    if (!report.empty()) say(info, report);
+    if (!report.empty()) say(info.name, report);
     return status;
 }
 

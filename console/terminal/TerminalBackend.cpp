@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -55,18 +56,22 @@ bool hasCapability(const char* name) {
 // The screen is drawn by placing the cursor: a terminal type that cannot (dumb, a printing
 // terminal) is refused before anything is sent to it. Returns whether the type has an
 // alternate screen to draw on, which hides the program's screens once the run is over.
+// The message names the type, as TERM gives it: the user sees what to set differently.
+[[noreturn]] void refuseTerminalType(std::string_view why) {
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0')
+        throw std::runtime_error("no terminal type is set (TERM)");
+    throw std::runtime_error("the terminal type '" + std::string(type) + "' " + std::string(why) +
+                             " (TERM)");
+}
+
 bool checkTerminalType() {
     int found = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &found) != OK)
-        throw std::runtime_error("this terminal type is unknown (TERM)");
+    if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) refuseTerminalType("is unknown");
     const bool addressable = hasCapability("cup") && tigetflag("hc") <= 0;
     const bool alternateScreen = hasCapability("smcup");
     del_curterm(cur_term);
-    if (!addressable) {
-        const char* type = std::getenv("TERM");
-        throw std::runtime_error(std::string("the terminal type \"") + (type ? type : "") +
-                                 "\" cannot place the cursor (TERM)");
-    }
+    if (!addressable) refuseTerminalType("cannot place the cursor");
     return alternateScreen;
 }
 
@@ -83,7 +88,7 @@ TerminalBackend::TerminalBackend() : utf8_(useLocale()), keys_(utf8_) {
     installTerminalSignals();
     tcgetattr(STDIN_FILENO, &saved_);
     curses_ = newterm(nullptr, stdout, stdin);
-    if (!curses_) throw std::runtime_error("this terminal type is unknown (TERM)");
+    if (!curses_) refuseTerminalType("is unknown");
     set_term(curses_);
     active_ = true;
     armTerminalRestore(leaveSequence(), saved_);

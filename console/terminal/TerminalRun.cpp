@@ -2,10 +2,11 @@
 #include "console/terminal/TerminalRun.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
+#include "console/cli/base/Messages.h"
 #include "console/terminal/TerminalBackend.h"
 #include "console/terminal/TerminalSignals.h"
 
@@ -17,8 +18,7 @@ namespace {
 constexpr int kInternalFault = 2;
 
 void reportFault(const char* what) {
-    std::fprintf(stderr, "%s: stopped by an internal error: %s\n", program_invocation_short_name,
-                 what);
+    say(program_invocation_short_name, std::string("stopped by an internal error: ") + what);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ int runOnTerminal(const std::function<void(Console&)>& program) {
     try {
         backend = std::make_unique<TerminalBackend>();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, e.what());
+        say(program_invocation_short_name, e.what());
         return 1;
     }
     try {

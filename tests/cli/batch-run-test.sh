@@ -38,8 +38,14 @@ expect_failure() {  # status, message, command...
   err=$("$@" 2>&1 >/dev/null)
   status=$?
   [ $status -eq "$want" ] || fail "$* exited $status, not $want: $err"
-  [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$* printed more than one line: $err"
-  grep -qF -- "$says" <<<"$err" || fail "$* said '$err', not '$says'"
+  local lines=1 first=$err
+  # Wrong arguments: the reason, then the hint to --help.
+  if [ "$want" -eq 2 ]; then
+    lines=2 first=$(head -n 1 <<<"$err")
+    [ "$(tail -n 1 <<<"$err")" = "Try '$(basename "$1") --help'." ] || fail "$* gave no hint: $err"
+  fi
+  [ "$(wc -l <<<"$err")" -eq $lines ] || fail "$* printed other than $lines lines: $err"
+  grep -qF -- "$says" <<<"$first" || fail "$* said '$err', not '$says'"
   [ "$(cat keep.prn)" = "older" ] || fail "$* changed the older output"
 }
 printf 'column,start,length\nname,0,12\nsize,10,8\n' >overlap.csv
@@ -59,7 +65,7 @@ expect_failure 2 "--save-layout goes with the screens" "$sliceup" --layout irma.
 expect_failure 2 "cannot both be '-'" "$sliceup" --layout - - keep.prn
 expect_failure 2 "--layout needs a value" "$sliceup" --layout
 expect_failure 2 "--csv takes no value" "$sliceup" --csv=yes
-expect_failure 1 "cannot save the layout to nowhere/x.csv: no such folder" "$sliceup" --save-layout nowhere/x.csv
+expect_failure 1 "sliceup: nowhere/x.csv: cannot save the layout: no such folder" "$sliceup" --save-layout nowhere/x.csv
 if [ -w /dev/full ]; then
   err=$("$sliceup" --layout irma.csv unix.txt - 2>&1 >/dev/full); status=$?
   [ $status -eq 1 ] && [ "$err" = "sliceup: standard output: no room left on the disk" ] ||
@@ -96,8 +102,9 @@ cat lpt1.out lpt1.out >twice.out
 cmp -s lpt1.out twice.out || fail "a second run did not append its pages"
 "$lptpdf" >/dev/null 2>&1 && [ -s lpt1.pdf ] || fail "lptpdf after gridlog"
 expect_failure 1 "gridlog: nothere.prn: no such file" "$gridlog" nothere.prn keep.prn
-expect_failure 2 "take whole numbers" "$gridlog" --rows 12x b:DEMO.prn
-expect_failure 2 "take whole numbers" "$gridlog" --page-width 99999 b:DEMO.prn
+expect_failure 2 "gridlog: --rows takes a number from -32768 to 32767, not '12x'" "$gridlog" --rows 12x b:DEMO.prn
+expect_failure 2 "gridlog: --page-width takes a number from -32768 to 32767, not '99999'" \
+  "$gridlog" --page-width 99999 --rows abc b:DEMO.prn
 expect_failure 2 "a LISTING is needed" "$gridlog" --rows 3
 expect_failure 2 "unexpected argument 'c'" "$gridlog" a b c
 # A printer file that fills up part of the way through is cut back to what it held.

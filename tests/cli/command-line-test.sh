@@ -45,8 +45,8 @@ grep -q "^Copyright (c) 2026 the project's authors. MIT License.$" <<<"$out" ||
 
 err=$("$program" --bogus 2>&1 >/dev/null); status=$?
 [ $status -eq 2 ] || fail "a wrong argument exited $status"
-[ "$(wc -l <<<"$err")" -eq 1 ] || fail "a wrong argument printed more than one line"
-grep -q -- "--help" <<<"$err" || fail "no hint to --help"
+[ "$err" = "$name: unknown option '--bogus'"$'\n'"Try '$name --help'." ] ||
+  fail "a wrong argument said '$err'"
 
 err=$("$program" </dev/null 2>&1 >/dev/null); status=$?
 [ $status -ne 0 ] || fail "a run without a terminal exited 0"

@@ -1,6 +1,6 @@
 // GRIDLOG in real terminals of several types: the cursor where an answer is edited, Ctrl+C
 // in an answer, a clean end where the terminal has no alternate screen, and a terminal
-// type that cannot place the cursor refused.
+// type that cannot serve refused by name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,12 +98,22 @@ TEST_F(GridlogTerminalE2e, NothingOfTheGraphicsScreenStaysAfterTheRun) {
     }
 }
 
-TEST_F(GridlogTerminalE2e, ATerminalTypeThatCannotPlaceTheCursorIsRefused) {
-    start("TERM=dumb ");
-    expectEnd("exit=1");
-    EXPECT_EQ(folder_.read("stderr.txt"),
-              "gridlog: the terminal type \"dumb\" cannot place the cursor (TERM)\n");
-    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "lpt1.out"));
+// The message names the type, so that the user sees what to set differently.
+TEST_F(GridlogTerminalE2e, ATerminalTypeThatCannotServeIsRefusedByName) {
+    const struct {
+        const char* type;
+        const char* message;
+    } cases[] = {
+        {"TERM=dumb ", "gridlog: the terminal type 'dumb' cannot place the cursor (TERM)\n"},
+        {"TERM=no-such-term ", "gridlog: the terminal type 'no-such-term' is unknown (TERM)\n"},
+    };
+    for (const auto& c : cases) {
+        freshTerminal();
+        start(c.type);
+        expectEnd("exit=1");
+        EXPECT_EQ(folder_.read("stderr.txt"), c.message);
+        EXPECT_FALSE(std::filesystem::exists(folder_.path() / "lpt1.out"));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Splitting a Unix command line into options and operands: "--name value" or
-// "--name=value" for an option that takes a value, "-h" as "--help", "--" before operands
-// that start with "-", and "-" alone as an operand (standard input or output).
+// "--name=value" for an option that takes a value, "-h" as "--help" and "-q" as "--quiet"
+// (where the program has it), "--" before operands that start with "-", and "-" alone as an
+// operand (standard input or output).
 #pragma once
 
 #include <map>

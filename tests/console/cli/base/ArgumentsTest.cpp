@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cli/Arguments.h"
+#include "console/cli/base/Arguments.h"
 
 using console::ArgumentError;
 using console::Arguments;
@@ -12,7 +12,8 @@ using console::OptionSpec;
 
 namespace {
 
-constexpr OptionSpec kSpecs[] = {{"help", false}, {"csv", false}, {"layout", true}};
+constexpr OptionSpec kSpecs[] = {
+    {"help", false}, {"quiet", false}, {"csv", false}, {"layout", true}};
 
 Arguments parse(std::vector<const char*> words) {
     words.insert(words.begin(), "program");
@@ -28,6 +29,7 @@ TEST(Arguments, OptionsAndOperands) {
     EXPECT_EQ(parse({"--layout=-x"}).value("layout"), "-x");
     EXPECT_EQ(parse({"--layout", "--csv"}).value("layout"), "--csv") << "a value is taken as it is";
     EXPECT_TRUE(parse({"-h"}).has("help"));
+    EXPECT_TRUE(parse({"-q"}).has("quiet"));
     EXPECT_EQ(parse({"--", "--csv", "-h"}).operands(), (std::vector<std::string>{"--csv", "-h"}));
     EXPECT_TRUE(parse({}).empty());
 }
@@ -38,6 +40,12 @@ TEST(Arguments, CommandLinesThatDoNotFit) {
     };
     for (const auto& words : refused)
         EXPECT_THROW(parse(words), ArgumentError) << words.front();
+    try {
+        parse({"in", "--bogus=1"});
+        FAIL() << "an unknown option was taken";
+    } catch (const ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "unknown option '--bogus=1'");
+    }
 }
 
 }  // namespace

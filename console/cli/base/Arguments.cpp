@@ -1,7 +1,9 @@
 // The option syntax of both programs.
-#include "console/cli/Arguments.h"
+#include "console/cli/base/Arguments.h"
 
 #include <algorithm>
+
+#include "console/cli/base/Messages.h"
 
 namespace console {
 
@@ -27,9 +29,10 @@ Arguments::Arguments(int argc, const char* const* argv, std::span<const OptionSp
             optionsDone = true;
             continue;
         }
+        const std::string_view given = argument;
         if (argument == "-h") argument = "--help";
-        if (!argument.starts_with("--"))
-            throw ArgumentError("unexpected argument '" + std::string(argument) + "'");
+        if (argument == "-q") argument = "--quiet";
+        if (!argument.starts_with("--")) throw ArgumentError(unknownOption(given));
         std::string_view name = argument.substr(2);
         std::optional<std::string_view> inlineValue;
         if (const auto equals = name.find('='); equals != name.npos) {
@@ -37,8 +40,7 @@ Arguments::Arguments(int argc, const char* const* argv, std::span<const OptionSp
             name = name.substr(0, equals);
         }
         const OptionSpec* spec = specOf(specs, name);
-        if (spec == nullptr)
-            throw ArgumentError("unexpected argument '" + std::string(argument) + "'");
+        if (spec == nullptr) throw ArgumentError(unknownOption(given));
         if (has(name)) throw ArgumentError("--" + std::string(name) + " is given twice");
         std::string value;
         if (spec->takesValue) {
