@@ -8,7 +8,7 @@
 
 #include "console/screen/AsciiCase.h"
 #include "console/screen/ByteScan.h"
-#include "console/screen/ShortCopy.h"
+#include "console/screen/ShortRuns.h"
 #include "console/values/NumberText.h"
 #include "console/values/NumericValue.h"
 
@@ -27,33 +27,14 @@ using console::Lanes;
 
 constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
 
-// The first `count` (0 to 8) bytes at `bytes` at the low end of a word, blanks above them.
-// Only those bytes are read; overlapping reads give the same bytes, so or-ing them is exact.
-std::uint64_t wordOf(const char* bytes, std::size_t count) {
-    std::uint64_t word = 0;
-    if (count == 8) {
-        std::memcpy(&word, bytes, 8);
-        return word;
-    }
-    if (count >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, bytes, 4);
-        std::memcpy(&tail, bytes + count - 4, 4);
-        word = head | static_cast<std::uint64_t>(tail) << (8 * (count - 4));
-    } else {
-        for (std::size_t i = 0; i < count; ++i)
-            word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    }
-    return word | (count == 0 ? kBlanks : kBlanks << (8 * count));
-}
-
 // A field of at most 16 characters, blanks after it, as a vector. It is put together in
 // registers: a vector read back from bytes stored just before in smaller pieces would wait
 // for those stores, once per field.
 Lanes paddedField(std::string_view text) {
     const std::size_t n = text.size();
-    const std::uint64_t low = n >= 8 ? wordOf(text.data(), 8) : wordOf(text.data(), n);
-    const std::uint64_t high = n > 8 ? wordOf(text.data() + 8, n - 8) : kBlanks;
+    const std::uint64_t low =
+        n >= 8 ? console::shortWord(text.data(), 8, ' ') : console::shortWord(text.data(), n, ' ');
+    const std::uint64_t high = n > 8 ? console::shortWord(text.data() + 8, n - 8, ' ') : kBlanks;
     return Lanes::fromWords(low, high);
 }
 

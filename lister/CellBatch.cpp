@@ -1,38 +1,20 @@
 // Storing cells in the batch, the break rule, and setting the last cell aside.
 #include "lister/CellBatch.h"
 
-#include <cstring>
 #include <stdexcept>
+
+#include "console/screen/ShortRuns.h"
 
 namespace lister {
 
-namespace {
-// Row labels are a few characters: compared in place, as a call would cost more, and four
-// to eight of them as two overlapping words.
-bool sameLabel(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n >= 4 && n <= 8) {
-        std::uint32_t aHead, aTail, bHead, bTail;
-        std::memcpy(&aHead, a.data(), 4);
-        std::memcpy(&aTail, a.data() + n - 4, 4);
-        std::memcpy(&bHead, b.data(), 4);
-        std::memcpy(&bTail, b.data() + n - 4, 4);
-        return ((aHead ^ bHead) | (aTail ^ bTail)) == 0;
-    }
-    if (n > 8) return std::memcmp(a.data(), b.data(), n) == 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-}  // namespace
-
 // Listings go row by row, so the slot of the cell stored last is tried before the search.
+// Row labels are a few characters: they are compared in place, as a call would cost more.
 int CellBatch::findRow(std::string_view label) const {
     const int recent = last_.place.rowSlot;
-    if (recent >= 1 && recent <= rowCount && sameLabel(rowLabels[recent], label)) return recent;
+    if (recent >= 1 && recent <= rowCount && console::sameShort(rowLabels[recent], label))
+        return recent;
     for (int slot = 1; slot <= rowCount; ++slot)
-        if (sameLabel(rowLabels[slot], label)) return slot;
+        if (console::sameShort(rowLabels[slot], label)) return slot;
     return 0;
 }
 

@@ -8,7 +8,7 @@
 
 #include "console/printer/Printer.h"
 #include "console/screen/ScreenGeometry.h"
-#include "console/screen/ShortCopy.h"
+#include "console/screen/ShortRuns.h"
 
 namespace lister {
 

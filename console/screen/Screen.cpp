@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "console/screen/ByteScan.h"
-#include "console/screen/ShortCopy.h"
+#include "console/screen/ShortRuns.h"
 
 namespace console {
 
@@ -72,31 +72,6 @@ constexpr bool isScreenControl(unsigned char ch) {
     return ch < 32 && (kControlMask >> ch & 1u);
 }
 
-// True when none of `count` bytes (fewer than 16) is below 32, looked at a word at a time:
-// a byte is below 32 exactly when its top three bits are clear.
-bool noneBelow32(const char* bytes, std::size_t count) {
-    constexpr std::uint64_t kTop = 0xE0E0E0E0E0E0E0E0ull;
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    const auto anyZero = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHigh) != 0; };
-    if (count >= 8) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, bytes, 8);
-        std::memcpy(&tail, bytes + count - 8, 8);
-        return !anyZero(head & kTop) && !anyZero(tail & kTop);
-    }
-    if (count >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, bytes, 4);
-        std::memcpy(&tail, bytes + count - 4, 4);
-        const std::uint64_t both = (static_cast<std::uint64_t>(head) << 32 | tail) & kTop;
-        return !anyZero(both);
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        if (static_cast<unsigned char>(bytes[i]) < 32) return false;
-    return true;
-}
-
 // The bytes below 32, among which are the controls the screen acts on.
 constexpr StopBytes kBelow32 = StopBytes::belowOf(32);
 
@@ -114,24 +89,6 @@ std::size_t plainRun(const char* first, const char* stop) {
     while (run < size && !isScreenControl(static_cast<unsigned char>(first[run])))
         ++run;
     return run;
-}
-
-// Short runs (a count, a label) are copied and filled inline, as two overlapping words,
-// rather than by a library call each.
-void copyRun(std::uint8_t* to, const char* from, std::size_t count) {
-    copyShort(to, from, count);
-}
-void fillRun(std::uint8_t* to, std::uint8_t value, std::size_t count) {
-    if (count >= 8 && count <= 16) {
-        const std::uint64_t word = value * 0x0101010101010101ull;
-        std::memcpy(to, &word, 8);
-        std::memcpy(to + count - 8, &word, 8);
-    } else if (count < 8) {
-        for (std::size_t i = 0; i < count; ++i)
-            to[i] = value;
-    } else {
-        std::memset(to, value, count);
-    }
 }
 
 }  // namespace
@@ -160,8 +117,8 @@ int Screen::putText(std::string_view text) {
             next + std::min<std::ptrdiff_t>(kColumns - startColumn + 1, end - next);
         const auto count = plainRun(next, stop);
         const int at = index(cursor_.row, startColumn);
-        copyRun(chars_.data() + at, next, count);
-        fillRun(colours_.data() + at, colourByte(), count);
+        copyShort(chars_.data() + at, next, count);
+        fillShort(colours_.data() + at, colourByte(), count);
         if (rowPoints_[cursor_.row - 1])
             clearRunPoints(cursor_.row, startColumn, static_cast<int>(count));
         next += count;
