@@ -1,5 +1,6 @@
 // The progress line of a run without the screens: the program's own progress text, shown
-// again only when it changed, and taken away at the end.
+// again only when it changed, and taken away at the end; and shown only on a terminal that
+// can take the line back and that the run's output does not go to.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -9,11 +10,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "console/Console.h"
 #include "console/cli/HeadlessBackend.h"
+#include "console/cli/RunWithoutScreens.h"
 
 namespace {
 
@@ -145,13 +151,107 @@ TEST(HeadlessBackend, TheProgressLineFitsTheTerminalsWidth) {
     }
 }
 
+// Standard error and output on other files, and TERM set or unset, for the length of a run.
+class Redirected {
+  public:
+    Redirected(int errorFd, int outputFd, const char* term)
+        : savedError_(::dup(STDERR_FILENO)), savedOutput_(::dup(STDOUT_FILENO)) {
+        if (const char* was = std::getenv("TERM")) savedTerm_ = was;
+        std::fflush(stdout);
+        ::dup2(errorFd, STDERR_FILENO);
+        ::dup2(outputFd, STDOUT_FILENO);
+        setTerm(term);
+    }
+    ~Redirected() {
+        std::fflush(stdout);
+        ::dup2(savedError_, STDERR_FILENO);
+        ::dup2(savedOutput_, STDOUT_FILENO);
+        ::close(savedError_);
+        ::close(savedOutput_);
+        setTerm(savedTerm_ ? savedTerm_->c_str() : nullptr);
+    }
+    Redirected(const Redirected&) = delete;
+    Redirected& operator=(const Redirected&) = delete;
+
+  private:
+    static void setTerm(const char* term) {
+        if (term != nullptr) {
+            ::setenv("TERM", term, 1);
+        } else {
+            ::unsetenv("TERM");
+        }
+    }
+
+    int savedError_;
+    int savedOutput_;
+    std::optional<std::string> savedTerm_;
+};
+
+// A run without the screens whose body changes its progress again and again, for a few
+// ticks of the progress, or until `shown` says its progress was seen.
+void runChangingProgress(bool writesStandardOutput, const std::function<bool()>& shown) {
+    const console::ProgramInfo info{"test", "1", "", {}};
+    console::runWithoutScreens(info, {}, {3, 20}, writesStandardOutput, [&](console::Console& con) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto limit = std::chrono::milliseconds(400);
+        for (int n = 1; std::chrono::steady_clock::now() - start < limit && !shown(); ++n) {
+            con.moveCursor(3, 20);
+            con.writeItem("RECORD " + std::to_string(n), console::After::EndLine);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::string();
+    });
+}
+
+// The progress is shown while standard error is a terminal and TERM names one, unless the
+// run writes to standard output and that is the terminal too. The cases that show it prove
+// that the same run would.
 TEST(HeadlessBackend, WithoutATerminalNothingIsShown) {
-    console::HeadlessBackend backend({3, 20}, -1);
-    console::Console con(backend);
-    con.moveCursor(3, 20);
-    con.writeItem("PROCESSING", console::After::EndLine);
-    backend.present(con.screen());
-    backend.clearProgress();  // and nothing fails
+    enum class Error { Pipe, Terminal };
+    enum class Output { Pipe, SameTerminal };
+    struct Case {
+        const char* what;
+        Error error;
+        Output output;
+        bool writesStandardOutput;
+        const char* term;  // nullptr: unset
+        bool shown;
+    };
+    const Case cases[] = {
+        {"standard error on a pipe", Error::Pipe, Output::Pipe, false, "xterm", false},
+        {"standard output on the same terminal", Error::Terminal, Output::SameTerminal, true,
+         "xterm", false},
+        {"a dumb terminal", Error::Terminal, Output::Pipe, false, "dumb", false},
+        {"no TERM", Error::Terminal, Output::Pipe, false, nullptr, false},
+        {"nothing written to standard output", Error::Terminal, Output::SameTerminal, false,
+         "xterm", true},
+        {"standard output on a pipe", Error::Terminal, Output::Pipe, true, "xterm", true},
+    };
+    for (const Case& c : cases) {
+        Pipe error;
+        Pipe output;
+        Terminal terminal;
+        terminal.setWidth(80);
+        std::string shown;
+        // A case that shows the progress ends its run once it was seen.
+        const auto seen = [&] {
+            if (c.error == Error::Pipe) return false;
+            shown += terminal.drain();
+            return c.shown && shown.find("RECORD") != std::string::npos;
+        };
+        {
+            const Redirected redirected(c.error == Error::Pipe ? error.fds[1] : terminal.end,
+                                        c.output == Output::Pipe ? output.fds[1] : terminal.end,
+                                        c.term);
+            runChangingProgress(c.writesStandardOutput, seen);
+        }
+        shown += c.error == Error::Pipe ? error.drain() : terminal.drain();
+        if (c.shown) {
+            EXPECT_NE(shown.find("RECORD"), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(shown, "") << c.what;
+        }
+    }
 }
 
 }  // namespace
