@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/files/LineEnds.h"
 #include "console/screen/ByteScan.h"
+#include "console/screen/CtrlZ.h"
 
 namespace lister {
 

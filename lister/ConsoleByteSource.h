@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/Console.h"
-#include "console/files/LineEnds.h"
+#include "console/screen/CtrlZ.h"
 #include "lister/ByteSource.h"
 
 namespace lister {

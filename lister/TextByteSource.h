@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/files/LineEnds.h"
+#include "console/screen/CtrlZ.h"
 #include "lister/ByteSource.h"
 
 namespace lister {

@@ -7,6 +7,7 @@
 
 #include "console/encodings/IconvCharacters.h"
 #include "console/screen/CodePage437.h"
+#include "console/screen/CtrlZ.h"
 #include "console/screen/Screen.h"
 #include "console/values/CharacterSets.h"
 #include "console/values/Utf8.h"
@@ -87,7 +88,7 @@ bool isAscii(std::string_view text) {
 
 // The bytes that give a record its structure: no character of several bytes may hold one
 // after its first byte, or a line, a quote or a field's blanks would be cut inside it.
-constexpr unsigned char kStructureBytes[] = {0x00, 0x0A, 0x0D, 0x1A, 0x20, 0x22};
+constexpr unsigned char kStructureBytes[] = {0x00, 0x0A, 0x0D, kCtrlZ, 0x20, 0x22};
 
 std::string bytesOf(std::initializer_list<unsigned char> bytes) {
     return std::string(bytes.begin(), bytes.end());

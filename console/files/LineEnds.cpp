@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/screen/CtrlZ.h"
+
 namespace console {
 
 void LineEndProbe::look(const unsigned char* bytes, std::size_t size) {

@@ -10,9 +10,6 @@
 
 namespace console {
 
-// The byte that ends a DOS text file: the bytes after it are padding, not part of the file.
-inline constexpr unsigned char kCtrlZ = 0x1A;
-
 // Tells the rule from the bytes of a file as they are read, piece by piece from its start.
 class LineEndProbe {
   public:

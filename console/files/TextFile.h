@@ -22,6 +22,7 @@
 #include "console/files/ReadAhead.h"
 #include "console/files/Replacement.h"
 #include "console/files/WriteBehind.h"
+#include "console/screen/CtrlZ.h"
 
 namespace console {
 

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "console/screen/AsciiCase.h"
+
 namespace console {
 
 namespace {
@@ -66,7 +68,7 @@ char* putPlainNumber(std::string_view text, char* out) {
         for (std::size_t i = point; i <= point + fraction; ++i)
             *out++ = text[i];
     }
-    if (at < text.size() && ((text[at] | 0x20) == 'e' || (text[at] | 0x20) == 'd')) {
+    if (at < text.size() && (asciiLower(text[at]) == 'e' || asciiLower(text[at]) == 'd')) {
         *out++ = 'E';
         ++at;
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) *out++ = text[at++];

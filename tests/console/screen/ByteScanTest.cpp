@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/screen/ByteScan.h"
+#include "console/screen/CtrlZ.h"
 
 namespace {
 
@@ -15,16 +16,17 @@ using console::StopBytes;
 
 // The sets the programs scan for (a line's, an item's, the screen's controls), and one of
 // bytes above 127.
-constexpr StopBytes kLineStops = StopBytes::of({0, '\r', '\n', 0x1A});
-constexpr StopBytes kItemStops = StopBytes::of({',', 0x1A}).andBelow('\r' + 1);
+constexpr StopBytes kLineStops = StopBytes::of({0, '\r', '\n', console::kCtrlZ});
+constexpr StopBytes kItemStops = StopBytes::of({',', console::kCtrlZ}).andBelow('\r' + 1);
 constexpr StopBytes kBelow32 = StopBytes::belowOf(32);
 constexpr StopBytes kHighStops = StopBytes::of({0x80, 0xFF});
 
 TEST(StopBytes, ASetHoldsItsBytesAndThoseBelowItsBound) {
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<std::uint8_t>(b);
-        EXPECT_EQ(kLineStops.has(byte), b == 0 || b == '\r' || b == '\n' || b == 0x1A) << b;
-        EXPECT_EQ(kItemStops.has(byte), b <= '\r' || b == ',' || b == 0x1A) << b;
+        EXPECT_EQ(kLineStops.has(byte), b == 0 || b == '\r' || b == '\n' || b == console::kCtrlZ)
+            << b;
+        EXPECT_EQ(kItemStops.has(byte), b <= '\r' || b == ',' || b == console::kCtrlZ) << b;
         EXPECT_EQ(kBelow32.has(byte), b < 32) << b;
         EXPECT_EQ(kHighStops.has(byte), b == 0x80 || b == 0xFF) << b;
     }
