@@ -194,13 +194,13 @@ void Console::setGraphicsScreen() {
 }
 
 void Console::plotPoint(int x, int y) {
-    if (!graphics_) raiseError(err::IllegalFunctionCall, "setting a point");
+    if (!graphics_) raiseError(err::IllegalFunctionCall, Operation::Draw, "setting a point");
     pen_.plotPoint(x, y);
     screenChanged();
 }
 
 void Console::drawPath(std::string_view commands) {
-    if (!graphics_) raiseError(err::IllegalFunctionCall, "drawing a path");
+    if (!graphics_) raiseError(err::IllegalFunctionCall, Operation::Draw, "drawing a path");
     pen_.drawPath(commands);
     screenChanged();
 }
@@ -209,8 +209,8 @@ std::string Console::today() const {
     return dateText(date_());
 }
 
-void Console::raiseError(ErrorCode code, std::string where) {
-    throw ConsoleError(code, std::move(where));
+void Console::raiseError(ErrorCode code, Operation operation, std::string where) {
+    throw ConsoleError(code, operation, {}, std::move(where));
 }
 
 void Console::endRun() {
@@ -233,7 +233,7 @@ void Console::endRunWith(int status) {
 void Console::failRun(const ConsoleError& error) {
     wait_.setEnding();
     std::string report(errorMessage(error.code()));
-    report += " (error " + std::to_string(error.code());
+    report += " (error " + std::to_string(codeNumber(error.code()));
     if (error.statement() != 0) report += " in line " + std::to_string(error.statement());
     if (!error.where().empty()) report += ", " + error.where();
     report += ")";

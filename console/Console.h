@@ -89,7 +89,8 @@ class Console {
     // Errors and the end of the run.
     void setErrorHandler(ErrorHandler handler) { handler_ = std::move(handler); }
     const ErrorHandler& errorHandler() const { return handler_; }
-    [[noreturn]] void raiseError(ErrorCode code, std::string where = {});
+    // Raises `code` as if an operation doing `operation` had failed.
+    [[noreturn]] void raiseError(ErrorCode code, Operation operation, std::string where = {});
     [[noreturn]] void endRun();
     // The break key (Ctrl+C in a line entry) ends the run as endRun() does, with the exit
     // status of a program stopped by an interrupt, so that scripts see it was stopped.

@@ -38,7 +38,7 @@ void reportError(Session& session, console::ErrorCode code, int statementNumber)
     if (const auto message = errorScreenMessage(code); !message.empty())
         con.writeItem(message, After::EndLine);
     con.writeItem("  (For reference, error");
-    con.writeNumber(code);
+    con.writeNumber(console::codeNumber(code));
     con.writeItem("occurred in line");
     con.writeNumber(statementNumber);
     con.writeItem("of the source program.)", After::EndLine);

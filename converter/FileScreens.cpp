@@ -80,7 +80,9 @@ void checkNames(Session& session) {
         }
     }
     if (same)
-        atStatement(statement::SameName, [&] { con.raiseError(console::err::FileAlreadyOpen); });
+        atStatement(statement::SameName, [&] {
+            con.raiseError(console::err::FileAlreadyOpen, console::Operation::Open);
+        });
 }
 
 void readSamples(Session& session) {

@@ -60,13 +60,10 @@ void openFiles(console::Console& con, const BatchConversion& batch) {
     }
 }
 
-// A failure in the record loop belongs to the input (reading it, or a number in it) unless
-// it was met writing the output.
 [[noreturn]] void failConverting(console::Console& con, const BatchConversion& batch,
                                  const ConverterState& st, const console::ConsoleError& error) {
-    const bool writing =
-        error.where().starts_with("writing") || error.where().starts_with("closing");
-    if (writing) fail(con, shownName(batch.output, "standard output"), error);
+    if (failedFile(error) == FailedFile::Output)
+        fail(con, shownName(batch.output, "standard output"), error);
     std::string where = shownName(batch.input, "standard input");
     if (error.code() == console::err::Overflow)
         where += ": record " + std::to_string(st.totals.recordCount);
@@ -74,6 +71,10 @@ void openFiles(console::Console& con, const BatchConversion& batch) {
 }
 
 }  // namespace
+
+FailedFile failedFile(const console::ConsoleError& error) {
+    return error.file().number == kConversionOutput ? FailedFile::Output : FailedFile::Input;
+}
 
 ConversionCounts convertWithLayout(console::Console& con, const BatchConversion& batch) {
     const LayoutFile layout = readLayout(con, batch.layoutFile);

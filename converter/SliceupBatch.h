@@ -29,6 +29,13 @@ struct ConversionCounts {
 // std::runtime_error whose message names the file and says what went wrong.
 ConversionCounts convertWithLayout(console::Console& con, const BatchConversion& batch);
 
+// The file that a failure of the record loop is reported against: the output when the
+// failure concerns the output file (writing or closing it), otherwise the input (reading
+// it, or a number in one of its records). Told by the file the failure names, never by the
+// words that describe it.
+enum class FailedFile { Input, Output };
+FailedFile failedFile(const console::ConsoleError& error);
+
 // The counts as one line, as the report after an interactive conversion gives them.
 std::string countsReport(const BatchConversion& batch, const ConversionCounts& counts);
 

@@ -59,7 +59,8 @@ void buildMarkerLine(Session& session) {
     const SampleRecords& samples = session.state.samples;
     std::string& markerLine = session.state.marking.markerLine;
     atStatement(statement::MarkerLine, [&] {
-        if (samples.maxRecordWidth == 0) session.con.raiseError(console::err::IllegalFunctionCall);
+        if (samples.maxRecordWidth == 0)
+            session.con.raiseError(console::err::IllegalFunctionCall, console::Operation::Compute);
         markerLine.assign(static_cast<std::size_t>(samples.maxRecordWidth), '^');
         markerLine.replace(0, samples.templateRecord().size(), samples.templateRecord());
     });

@@ -14,8 +14,12 @@ std::string listingTitle(const std::string& listing) {
     return listing == "-" ? "standard input" : listing;
 }
 
-// The printer's failures are raised by the printer sink ("printing", "opening the
-// printer"); every other one comes from reading the listing.
+bool isPrinterFailure(const console::ConsoleError& error) {
+    return error.operation() == console::Operation::Print;
+}
+
+// The printer's failures are raised by the printer sink; every other one comes from reading
+// the listing.
 void printWithoutScreens(console::Console& con, const BatchListing& batch) {
     auto state = std::make_unique<GridlogState>();
     state->settings = batch.settings;
@@ -28,9 +32,9 @@ void printWithoutScreens(console::Console& con, const BatchListing& batch) {
         con.printer().flush();
     } catch (const console::ConsoleError& error) {
         con.files().discardAll();
-        const bool printing = error.where().find("print") != std::string::npos;
-        throw std::runtime_error((printing ? batch.printerFile : state->listingName) + ": " +
-                                 std::string(console::plainMessage(error.code())));
+        throw std::runtime_error(
+            (isPrinterFailure(error) ? batch.printerFile : state->listingName) + ": " +
+            std::string(console::plainMessage(error.code())));
     }
 }
 

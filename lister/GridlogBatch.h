@@ -18,6 +18,11 @@ struct BatchListing {
 // The name the pages carry: the listing as it was given.
 std::string listingTitle(const std::string& listing);
 
+// Whether a failure belongs to the printer (printing a page, or opening the printer for the
+// first) rather than to the listing: told by what was being done, never by the words that
+// describe it.
+bool isPrinterFailure(const console::ConsoleError& error);
+
 // Prints the listing's pages on the console's printer. A failure raises a std::runtime_error
 // whose message names the listing or the printer file and says what went wrong.
 void printWithoutScreens(console::Console& con, const BatchListing& batch);

@@ -93,7 +93,8 @@ void readPlain(Source& source, std::string& item, int ch, std::string_view taken
         } else {
             afterDroppedLineFeed = ch == '\n';
             if (ch == '\0' && ++droppedNuls == kMaxDroppedNuls)
-                throw console::ConsoleError(console::err::DeviceIOError, "reading the listing");
+                throw console::ConsoleError(console::err::DeviceIOError, console::Operation::Read,
+                                            {}, "reading the listing");
             if (ch == '\n' || ch == '\0') continue;
         }
         text[length++] = static_cast<char>(ch);

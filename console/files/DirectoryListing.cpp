@@ -33,7 +33,9 @@ std::vector<std::string> listEntries(const DriveSet& drives, std::string_view pa
         if (!isRegularFile(folder / hostName)) continue;
         entries.push_back(dosname::listingEntry(*name));
     }
-    if (entries.empty()) throw ConsoleError(err::FileNotFound, "listing " + std::string(pattern));
+    if (entries.empty())
+        throw ConsoleError(err::FileNotFound, Operation::List, {0, std::string(pattern)},
+                           "listing " + std::string(pattern));
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
     return entries;

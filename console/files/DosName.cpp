@@ -69,13 +69,23 @@ bool dosname::isNameChar(unsigned char ch) {
     return ch != 0 && std::strchr("!#$%&'()-@^_`{}~", ch) != nullptr;
 }
 
+namespace {
+
+// Names are given to open a file, patterns to list a drive.
+[[noreturn]] void badName(std::string_view name, bool pattern) {
+    throw ConsoleError(err::BadFileName, pattern ? Operation::List : Operation::Open,
+                       {0, std::string(name)}, std::string(name));
+}
+
+}  // namespace
+
 // A typed name "IRMA." is IRMA with no extension, as DOS reads it.
 DriveName parseDriveName(std::string_view name, bool allowWildcards) {
-    if (name.size() < 2 || name[1] != ':') throw ConsoleError(err::BadFileName, std::string(name));
+    if (name.size() < 2 || name[1] != ':') badName(name, allowWildcards);
     const char drive = asciiUpper(name[0]);
-    if (drive < 'A' || drive > 'D') throw ConsoleError(err::BadFileName, std::string(name));
+    if (drive < 'A' || drive > 'D') badName(name, allowWildcards);
     auto parts = splitName(name.substr(2), allowWildcards, true);
-    if (!parts) throw ConsoleError(err::BadFileName, std::string(name));
+    if (!parts) badName(name, allowWildcards);
     parts->drive = drive;
     return *parts;
 }

@@ -29,6 +29,13 @@ std::string driveText(char drive) {
     return std::string(1, drive) + ':';
 }
 
+// A drive that cannot be looked at: its folder is missing, or the host refuses it (`error`).
+[[noreturn]] void driveFailed(char drive, int error = 0) {
+    if (error != 0)
+        raiseHostError(error, HostAction::List, {0, driveText(drive)}, driveText(drive));
+    throw ConsoleError(err::DiskNotReady, Operation::List, {0, driveText(drive)}, driveText(drive));
+}
+
 // The host entry for a name: one spelled exactly as typed when there is one, otherwise the
 // first in byte order of those equal without regard to case, so the choice never depends
 // on the order in which the host happens to return the folder.
@@ -61,7 +68,7 @@ DriveSet::DriveSet(std::filesystem::path startDirectory) : start_(std::move(star
 // host refuses as too long is a bad name, not a missing disk).
 std::filesystem::path DriveSet::driveFolder(char drive) const {
     const char upper = asciiUpper(drive);
-    if (upper < 'A' || upper > 'D') throw ConsoleError(err::DiskNotReady, driveText(drive));
+    if (upper < 'A' || upper > 'D') driveFailed(drive);
     drive = upper;
     int error = 0;
     for (char letter : {drive, static_cast<char>(drive + 32)}) {
@@ -70,21 +77,20 @@ std::filesystem::path DriveSet::driveFolder(char drive) const {
         if (isFolder(folder, lookError)) return folder;
         if (lookError != 0 && lookError != ENOENT && lookError != ENOTDIR) error = lookError;
     }
-    if (error != 0) raiseHostError(error, HostAction::List, driveText(drive));
-    throw ConsoleError(err::DiskNotReady, driveText(drive));
+    driveFailed(drive, error);
 }
 
 std::vector<std::string> DriveSet::entryNames(char drive) const {
     const auto folder = driveFolder(drive);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir) raiseHostError(errno, HostAction::List, driveText(drive));
+    if (!dir) driveFailed(drive, errno);
     std::vector<std::string> names;
     errno = 0;
     while (const dirent* entry = ::readdir(dir.get())) {
         names.emplace_back(entry->d_name);
         errno = 0;
     }
-    if (errno != 0) raiseHostError(errno, HostAction::List, driveText(drive));
+    if (errno != 0) driveFailed(drive, errno);
     return names;
 }
 

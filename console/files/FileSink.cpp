@@ -21,12 +21,12 @@ constexpr const char* kStandardOutputPath = "/dev/stdout";
 // A full disk (or the file-size limit) is the printer's paper running out, a printer that
 // takes nothing for too long has timed out; anything else, a reader gone from a pipe too,
 // is a fault of the device.
-[[noreturn]] void deviceFailed(int error, const char* doing) {
+[[noreturn]] void deviceFailed(int error, const std::filesystem::path& path, const char* doing) {
     const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
     const ErrorCode code = full                 ? err::OutOfPaper
                            : error == ETIMEDOUT ? err::DeviceTimeout
                                                 : err::DeviceFault;
-    throw ConsoleError(code, doing);
+    throw ConsoleError(code, Operation::Print, {0, path.string()}, doing);
 }
 // A FIFO or a device that drains slowly then takes each page soon after it is made, and
 // what the program has made but the device not yet taken when the run ends stays small.
@@ -63,8 +63,8 @@ bool FileSink::toStandardOutput() const {
 void FileSink::open() {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0) {
-        throw ConsoleError(errno == ENXIO ? err::DeviceTimeout : err::DeviceFault,
-                           "opening the printer");
+        throw ConsoleError(errno == ENXIO ? err::DeviceTimeout : err::DeviceFault, Operation::Print,
+                           {0, path_.string()}, "opening the printer");
     }
     struct stat info {};
     const bool regular = ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
@@ -81,19 +81,19 @@ void FileSink::write(std::string_view bytes) {
 void FileSink::take(std::string& piece) {
     if (piece.empty()) return;
     if (fd_ < 0) open();
-    if (const int error = writer_->write(piece)) deviceFailed(error, "printing");
+    if (const int error = writer_->write(piece)) deviceFailed(error, path_, "printing");
 }
 
 void FileSink::flush() {
     if (!writer_) return;
-    if (const int error = writer_->finish()) deviceFailed(error, "printing");
+    if (const int error = writer_->finish()) deviceFailed(error, path_, "printing");
 }
 
 // A short printout never needs the writer thread: it is written here, at the end.
 void FileSink::finish(std::string& last) {
     if (!last.empty() && fd_ < 0) open();
     if (!writer_) return;
-    if (const int error = writer_->finish(last)) deviceFailed(error, "printing");
+    if (const int error = writer_->finish(last)) deviceFailed(error, path_, "printing");
 }
 
 }  // namespace console

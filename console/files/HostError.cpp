@@ -3,8 +3,6 @@
 
 #include <cerrno>
 
-#include "console/values/ConsoleError.h"
-
 namespace console {
 
 ErrorCode hostErrorCode(int error, HostAction action) {
@@ -54,8 +52,26 @@ ErrorCode hostErrorCode(int error, HostAction action) {
     }
 }
 
-void raiseHostError(int error, HostAction action, std::string where) {
-    throw ConsoleError(hostErrorCode(error, action), std::move(where));
+Operation operationOf(HostAction action) {
+    switch (action) {
+        case HostAction::OpenInput:
+        case HostAction::OpenOutput:
+            return Operation::Open;
+        case HostAction::Read:
+            return Operation::Read;
+        case HostAction::Write:
+            return Operation::Write;
+        case HostAction::Close:
+            return Operation::Close;
+        case HostAction::List:
+            return Operation::List;
+    }
+    return Operation::Open;
+}
+
+void raiseHostError(int error, HostAction action, FileRef file, std::string where) {
+    throw ConsoleError(hostErrorCode(error, action), operationOf(action), std::move(file),
+                       std::move(where));
 }
 
 }  // namespace console

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/values/ErrorCode.h"
+#include "console/values/ConsoleError.h"
 
 namespace console {
 
@@ -12,7 +12,11 @@ enum class HostAction { OpenInput, OpenOutput, Read, Write, Close, List };
 
 ErrorCode hostErrorCode(int error, HostAction action);
 
-// Raises the code of `error` (an errno value) with a few words on what was being done.
-[[noreturn]] void raiseHostError(int error, HostAction action, std::string where);
+// The operation a failure of `action` is raised with.
+Operation operationOf(HostAction action);
+
+// Raises the code of `error` (an errno value) for `file`, with a few words on what was being
+// done.
+[[noreturn]] void raiseHostError(int error, HostAction action, FileRef file, std::string where);
 
 }  // namespace console

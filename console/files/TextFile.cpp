@@ -71,11 +71,14 @@ TextFile::TextFile(int fd, Mode mode, int number, std::string_view name, HostWai
 std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path, int number,
                                               std::string_view name, HostWait& wait) {
     const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
+    if (fd < 0)
+        raiseHostError(errno, HostAction::OpenInput, {number, std::string(name)},
+                       "opening " + std::string(name));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(fd);
-        throw ConsoleError(err::FileNotFound, "opening " + std::string(name));
+        throw ConsoleError(err::FileNotFound, Operation::Open, {number, std::string(name)},
+                           "opening " + std::string(name));
     }
     return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name, wait));
 }
@@ -83,7 +86,9 @@ std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path,
 std::unique_ptr<TextFile> TextFile::openOutput(const std::filesystem::path& path, int number,
                                                std::string_view name, HostWait& wait) {
     const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
+    if (fd < 0)
+        raiseHostError(errno, HostAction::OpenOutput, {number, std::string(name)},
+                       "opening " + std::string(name));
     return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
 }
 
@@ -97,7 +102,9 @@ std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& t
                                                   std::string_view name, HostWait& wait) {
     Replacement replacement;
     const int fd = replacement.create(target);
-    if (fd < 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + std::string(name));
+    if (fd < 0)
+        raiseHostError(errno, HostAction::OpenOutput, {number, std::string(name)},
+                       "opening " + std::string(name));
     replacement.keepAttributes(false);
     auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
     file->replacement_ = std::move(replacement);
@@ -133,7 +140,8 @@ void TextFile::empty() {
             startQuietThread([this] { emptyError_ = ::ftruncate(fd_, 0) == 0 ? 0 : errno; });
         return;
     }
-    if (::ftruncate(fd_, 0) != 0) raiseHostError(errno, HostAction::OpenOutput, "opening " + name_);
+    if (::ftruncate(fd_, 0) != 0)
+        raiseHostError(errno, HostAction::OpenOutput, {number_, name_}, "opening " + name_);
 }
 
 // The errno of an emptying that failed, or 0, once the file is empty.
@@ -147,7 +155,7 @@ int TextFile::waitEmptied() {
 void TextFile::raiseIfNotEmptied() {
     if (const int error = waitEmptied()) {
         failure_ = hostErrorCode(error, HostAction::OpenOutput);
-        throw ConsoleError(failure_, "opening " + name_);
+        throw ConsoleError(*failure_, Operation::Open, {number_, name_}, "opening " + name_);
     }
 }
 
@@ -166,7 +174,8 @@ bool TextFile::refill() {
             lineEnds_.end();
         }
     }
-    if (piece_.error != 0) raiseHostError(piece_.error, HostAction::Read, where("reading"));
+    if (piece_.error != 0)
+        raiseHostError(piece_.error, HostAction::Read, {number_, name_}, where("reading"));
     physicalEnd_ = piece_.size == 0;
     return piece_.size > 0;
 }
@@ -175,7 +184,7 @@ int TextFile::readCharSlow() {
     lookBack_ = false;
     if (pos_ == end_) refill();
     if (pos_ == end_ || buffer_[pos_] == kEndOfFile)
-        throw ConsoleError(err::InputPastEnd, where("reading"));
+        throw ConsoleError(err::InputPastEnd, Operation::Read, {number_, name_}, where("reading"));
     lookBack_ = true;
     return buffer_[pos_++];
 }
@@ -211,7 +220,7 @@ void TextFile::readLine(std::string& line) {
     lookBack_ = false;
     if (atEnd()) {
         line.clear();
-        throw ConsoleError(err::InputPastEnd, where("reading"));
+        throw ConsoleError(err::InputPastEnd, Operation::Read, {number_, name_}, where("reading"));
     }
     if (readPlainLine(line)) return;
     line.clear();
@@ -245,14 +254,15 @@ void TextFile::readLine(std::string& line) {
             if (pos_ < end_ && buffer_[pos_] == kLineFeed) ++pos_;
             return;
         } else if (++droppedNuls == kMaxDroppedNuls) {
-            throw ConsoleError(err::DeviceIOError, where("reading"));
+            throw ConsoleError(err::DeviceIOError, Operation::Read, {number_, name_},
+                               where("reading"));
         }
     }
 }
 
 void TextFile::failWrite(int error) {
     failure_ = hostErrorCode(error, HostAction::Write);
-    throw ConsoleError(failure_, where("writing"));
+    throw ConsoleError(*failure_, Operation::Write, {number_, name_}, where("writing"));
 }
 
 // The pending bytes are given up whether or not they go out: after a failure the file takes
@@ -265,7 +275,8 @@ void TextFile::flush() {
 }
 
 void TextFile::writeSlow(std::string_view text) {
-    if (failure_ != 0) throw ConsoleError(failure_, where("writing"));
+    if (failure_)
+        throw ConsoleError(*failure_, Operation::Write, {number_, name_}, where("writing"));
     flush();
     pending_.append(text);
     if (pending_.size() >= kPieceSize) flush();
@@ -304,12 +315,12 @@ int TextFile::finishOutput() {
 // The writer is done with the descriptor before it is closed.
 void TextFile::close() {
     if (fd_ < 0) return;
-    if (const int error = waitEmptied(); error != 0 && failure_ == 0) {
+    if (const int error = waitEmptied(); error != 0 && !failure_) {
         failure_ = hostErrorCode(error, HostAction::OpenOutput);
         discard();
-        throw ConsoleError(failure_, "opening " + name_);
+        throw ConsoleError(*failure_, Operation::Open, {number_, name_}, "opening " + name_);
     }
-    const bool writing = mode_ == Mode::Output && failure_ == 0;
+    const bool writing = mode_ == Mode::Output && !failure_;
     int error = writing ? finishOutput() : 0;
     writer_.reset();
     reader_.reset();
@@ -322,7 +333,7 @@ void TextFile::close() {
     }
     if (error != 0) {
         failure_ = hostErrorCode(error, HostAction::Close);
-        throw ConsoleError(failure_, where("closing"));
+        throw ConsoleError(*failure_, Operation::Close, {number_, name_}, where("closing"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "console/files/Replacement.h"
 #include "console/files/WriteBehind.h"
 #include "console/screen/CtrlZ.h"
+#include "console/values/ErrorCode.h"
 
 namespace console {
 
@@ -117,7 +119,7 @@ class TextFile {
 
     void write(std::string_view text) {
         column_ += text.size();
-        if (failure_ == 0 && text.size() <= kPieceSize - pending_.size()) {
+        if (!failure_ && text.size() <= kPieceSize - pending_.size()) {
             pending_.append(text);
         } else {
             writeSlow(text);
@@ -184,7 +186,7 @@ class TextFile {
     // A replacing file: the new file, which takes its target's place at close().
     Replacement replacement_;
     // The code of a write failure already raised: nothing more goes out.
-    int failure_ = 0;
+    std::optional<ErrorCode> failure_;
     // A large file being emptied behind the program, and the errno if that failed.
     std::thread emptying_;
     int emptyError_ = 0;

@@ -20,6 +20,11 @@ std::string fileText(int number) {
     return "file " + std::to_string(number);
 }
 
+[[noreturn]] void failOpening(ErrorCode code, int number, std::string_view name) {
+    throw ConsoleError(code, Operation::Open, {number, std::string(name)},
+                       "opening " + std::string(name));
+}
+
 }  // namespace
 
 TextFiles::TextFiles(const DriveSet& drives, HostWait& wait) : drives_(drives), wait_(wait) {}
@@ -27,18 +32,18 @@ TextFiles::TextFiles(const DriveSet& drives, HostWait& wait) : drives_(drives), 
 TextFiles::~TextFiles() = default;
 
 void TextFiles::badInput(int number) const {
-    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "reading " + fileText(number));
-    throw ConsoleError(err::BadFileMode, "reading " + fileText(number));
+    const ErrorCode code = isOpen(number) ? err::BadFileMode : err::BadFileNumber;
+    throw ConsoleError(code, Operation::Read, {number, {}}, "reading " + fileText(number));
 }
 
 void TextFiles::badOutput(int number) const {
-    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "writing " + fileText(number));
-    throw ConsoleError(err::BadFileMode, "writing " + fileText(number));
+    const ErrorCode code = isOpen(number) ? err::BadFileMode : err::BadFileNumber;
+    throw ConsoleError(code, Operation::Write, {number, {}}, "writing " + fileText(number));
 }
 
 void TextFiles::checkFree(int number, std::string_view name) const {
-    if (!valid(number)) throw ConsoleError(err::BadFileNumber, "opening " + std::string(name));
-    if (open_[number]) throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    if (!valid(number)) failOpening(err::BadFileNumber, number, name);
+    if (open_[number]) failOpening(err::FileAlreadyOpen, number, name);
 }
 
 bool TextFiles::openElsewhere(const FileIdentity& identity, bool outputOnly) const {
@@ -53,15 +58,14 @@ void TextFiles::openInput(int number, std::string_view name) {
     checkFree(number, name);
     const auto path = drives_.hostPath(parseDriveName(name));
     auto opened = TextFile::openInput(path, number, name, wait_);
-    if (openElsewhere(opened->identity(), true))
-        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    if (openElsewhere(opened->identity(), true)) failOpening(err::FileAlreadyOpen, number, name);
     open_[number] = std::move(opened);
 }
 
 void TextFiles::addOutput(int number, std::unique_ptr<TextFile> opened, std::string_view name) {
     if (openElsewhere(opened->identity(), false)) {
         opened->discard();
-        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+        failOpening(err::FileAlreadyOpen, number, name);
     }
     try {
         opened->empty();
@@ -84,9 +88,11 @@ namespace {
 
 constexpr std::string_view kStandardStream = "-";
 
-int copyOf(int fd, std::string_view name) {
+int copyOf(int fd, int number, std::string_view name) {
     const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) raiseHostError(errno, HostAction::OpenInput, "opening " + std::string(name));
+    if (copy < 0)
+        raiseHostError(errno, HostAction::OpenInput, {number, std::string(name)},
+                       "opening " + std::string(name));
     return copy;
 }
 
@@ -97,11 +103,10 @@ void TextFiles::openHostInput(int number, const std::string& path) {
         path == kStandardStream ? std::string_view("standard input") : std::string_view(path);
     checkFree(number, name);
     auto opened = path == kStandardStream
-                      ? TextFile::adopt(copyOf(STDIN_FILENO, name), TextFile::Mode::Input, number,
-                                        name, wait_)
+                      ? TextFile::adopt(copyOf(STDIN_FILENO, number, name), TextFile::Mode::Input,
+                                        number, name, wait_)
                       : TextFile::openInput(path, number, name, wait_);
-    if (openElsewhere(opened->identity(), true))
-        throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+    if (openElsewhere(opened->identity(), true)) failOpening(err::FileAlreadyOpen, number, name);
     open_[number] = std::move(opened);
 }
 
@@ -114,22 +119,23 @@ void TextFiles::openHostOutput(int number, const std::string& path, TextFile::En
     std::unique_ptr<TextFile> opened;
     struct stat info {};
     if (path == kStandardStream) {
-        opened = TextFile::adopt(copyOf(STDOUT_FILENO, name), TextFile::Mode::Output, number, name,
-                                 wait_);
+        opened = TextFile::adopt(copyOf(STDOUT_FILENO, number, name), TextFile::Mode::Output,
+                                 number, name, wait_);
     } else if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        raiseHostError(EISDIR, HostAction::OpenOutput, "opening " + std::string(name));
+        raiseHostError(EISDIR, HostAction::OpenOutput, {number, std::string(name)},
+                       "opening " + std::string(name));
     } else if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         opened = TextFile::openOutput(path, number, name, wait_);
     } else {
         opened = TextFile::openReplacing(path, number, name, wait_);
         // The new file is not the target yet: the target must not be a file being read.
         if (::stat(path.c_str(), &info) == 0 && openElsewhere({info.st_dev, info.st_ino}, false))
-            throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+            failOpening(err::FileAlreadyOpen, number, name);
     }
     opened->setEnding(ending);
     if (path == kStandardStream) {
         if (openElsewhere(opened->identity(), false))
-            throw ConsoleError(err::FileAlreadyOpen, "opening " + std::string(name));
+            failOpening(err::FileAlreadyOpen, number, name);
         open_[number] = std::move(opened);
         return;
     }
@@ -137,7 +143,9 @@ void TextFiles::openHostOutput(int number, const std::string& path, TextFile::En
 }
 
 void TextFiles::close(int number) {
-    if (!isOpen(number)) throw ConsoleError(err::BadFileNumber, "closing " + fileText(number));
+    if (!isOpen(number))
+        throw ConsoleError(err::BadFileNumber, Operation::Close, {number, {}},
+                           "closing " + fileText(number));
     const auto closing = std::move(open_[number]);
     closing->close();
 }

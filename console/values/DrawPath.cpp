@@ -19,7 +19,7 @@ bool isDigit(char ch) {
 }
 
 [[noreturn]] void malformed() {
-    throw ConsoleError(err::IllegalFunctionCall, "drawing path");
+    throw ConsoleError(err::IllegalFunctionCall, Operation::Draw, {}, "drawing path");
 }
 
 PathLine direction(char letter) {

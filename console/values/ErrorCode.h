@@ -8,7 +8,15 @@
 
 namespace console {
 
-using ErrorCode = int;
+// A code is a number of the table below, or any other number a program raises (with the
+// message "Unprintable error"): the type names no values of its own, the table and `err`
+// do.
+enum class ErrorCode : int {};
+
+// The number of a code, as reports and the error screen show it.
+constexpr int codeNumber(ErrorCode code) {
+    return static_cast<int>(code);
+}
 
 struct ErrorInfo {
     ErrorCode code;
@@ -19,26 +27,26 @@ struct ErrorInfo {
 
 // clang-format off
 inline constexpr ErrorInfo kErrors[] = {
-    {5,  "IllegalFunctionCall", "Illegal function call", {}},
-    {6,  "Overflow",            "Overflow",              "a number beyond the number range (Overflow)"},
-    {14, "OutOfStringSpace",    "Out of string space",   {}},
-    {24, "DeviceTimeout",       "Device Timeout",        "cannot be written"},
-    {25, "DeviceFault",         "Device Fault",          "cannot be written"},
-    {27, "OutOfPaper",          "Out of Paper",          "no room left on the disk"},
-    {52, "BadFileNumber",       "Bad file number",       {}},
-    {53, "FileNotFound",        "File not found",        "no such file"},
-    {54, "BadFileMode",         "Bad file mode",         {}},
-    {55, "FileAlreadyOpen",     "File already open",     "the file is open as the input"},
-    {57, "DeviceIOError",       "Device I/O Error",      "input/output error"},
-    {61, "DiskFull",            "Disk full",             "no room left on the disk"},
-    {62, "InputPastEnd",        "Input past end",        "the file ended too soon"},
-    {64, "BadFileName",         "Bad file name",         "not a name the system takes"},
-    {67, "TooManyFiles",        "Too many files",        "too many files open"},
-    {68, "DeviceUnavailable",   "Device Unavailable",    "no such device"},
-    {70, "DiskWriteProtect",    "Disk Write Protect",    "permission denied, or a read-only file or disk"},
-    {71, "DiskNotReady",        "Disk not Ready",        "no such folder"},
-    {72, "DiskMediaError",      "Disk Media Error",      "input/output error"},
-    {76, "PathNotFound",        {},                      "no such folder"},
+    {ErrorCode{5},  "IllegalFunctionCall", "Illegal function call", {}},
+    {ErrorCode{6},  "Overflow",            "Overflow",              "a number beyond the number range (Overflow)"},
+    {ErrorCode{14}, "OutOfStringSpace",    "Out of string space",   {}},
+    {ErrorCode{24}, "DeviceTimeout",       "Device Timeout",        "cannot be written"},
+    {ErrorCode{25}, "DeviceFault",         "Device Fault",          "cannot be written"},
+    {ErrorCode{27}, "OutOfPaper",          "Out of Paper",          "no room left on the disk"},
+    {ErrorCode{52}, "BadFileNumber",       "Bad file number",       {}},
+    {ErrorCode{53}, "FileNotFound",        "File not found",        "no such file"},
+    {ErrorCode{54}, "BadFileMode",         "Bad file mode",         {}},
+    {ErrorCode{55}, "FileAlreadyOpen",     "File already open",     "the file is open as the input"},
+    {ErrorCode{57}, "DeviceIOError",       "Device I/O Error",      "input/output error"},
+    {ErrorCode{61}, "DiskFull",            "Disk full",             "no room left on the disk"},
+    {ErrorCode{62}, "InputPastEnd",        "Input past end",        "the file ended too soon"},
+    {ErrorCode{64}, "BadFileName",         "Bad file name",         "not a name the system takes"},
+    {ErrorCode{67}, "TooManyFiles",        "Too many files",        "too many files open"},
+    {ErrorCode{68}, "DeviceUnavailable",   "Device Unavailable",    "no such device"},
+    {ErrorCode{70}, "DiskWriteProtect",    "Disk Write Protect",    "permission denied, or a read-only file or disk"},
+    {ErrorCode{71}, "DiskNotReady",        "Disk not Ready",        "no such folder"},
+    {ErrorCode{72}, "DiskMediaError",      "Disk Media Error",      "input/output error"},
+    {ErrorCode{76}, "PathNotFound",        {},                      "no such folder"},
 };
 // clang-format on
 

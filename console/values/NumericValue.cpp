@@ -50,7 +50,8 @@ double radixInteger(Cursor& in, int radix) {
         if (radix == 16 && ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
         if (digit < 0 || digit >= radix) break;
         value = value * radix + digit;
-        if (value > 0xFFFFFFFFull) throw ConsoleError(err::Overflow, "numeric value");
+        if (value > 0xFFFFFFFFull)
+            throw ConsoleError(err::Overflow, Operation::Compute, {}, "numeric value");
         in.take();
     }
     if (value <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
@@ -132,10 +133,12 @@ NumberScan scanNumber(std::string_view text) {
     if (digits.empty()) return {0, in.end()};
     const int power = scale + exponent;            // of the last kept digit
     const int decimalExponent = power + kept - 1;  // of the first digit
-    if (decimalExponent > 38) throw ConsoleError(err::Overflow, "numeric value");
+    if (decimalExponent > 38)
+        throw ConsoleError(err::Overflow, Operation::Compute, {}, "numeric value");
     if (decimalExponent < -55) return {0, in.end()};
     const double magnitude = decimalValue(mantissa, kept, digits, power);
-    if (magnitude > kLargest) throw ConsoleError(err::Overflow, "numeric value");
+    if (magnitude > kLargest)
+        throw ConsoleError(err::Overflow, Operation::Compute, {}, "numeric value");
     return {negative ? -magnitude : magnitude, in.end()};
 }
 

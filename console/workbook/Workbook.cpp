@@ -57,7 +57,8 @@ Workbook::~Workbook() {
 
 void Workbook::fail(int hostError, HostAction action) {
     const char* doing = action == HostAction::OpenOutput ? "opening" : "writing";
-    raiseHostError(hostError, action, std::string(doing) + " file " + std::to_string(number_));
+    raiseHostError(hostError, action, {number_, {}},
+                   std::string(doing) + " file " + std::to_string(number_));
 }
 
 // The library tells its failures by its own codes; the host's reason, where there is one,

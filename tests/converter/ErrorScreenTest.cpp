@@ -31,7 +31,7 @@ TEST(ErrorScreen, MessagesAndReferenceLines) {
         session.state.fileChoice.headerLeft = "Input file: A:IRMA.TXT";
         session.state.fileChoice.headerRight = "        Output file: B:OUT.PRN";
         t.con.setColours(7);
-        converter::reportError(session, c.code, c.statement);
+        converter::reportError(session, console::ErrorCode{c.code}, c.statement);
         EXPECT_EQ(t.row(20), c.message) << c.code;
         EXPECT_EQ(t.row(21), "  (For reference, error " + std::to_string(c.code) +
                                  " occurred in line " + std::to_string(c.statement) +

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "converter/Conversion.h"
 #include "converter/SliceupBatch.h"
 #include "tests/converter/SliceupHarness.h"
 
@@ -150,6 +151,33 @@ TEST(SliceupBatch, FailuresNameTheFileAndLeaveNoOutput) {
     EXPECT_NE(same.failure(intoItself).find("IRMA.TXT: the file is open as the input"),
               std::string::npos);
     EXPECT_EQ(same.dir.read("IRMA.TXT"), demoRecords());
+}
+
+// A failure of the record loop is blamed on the file it concerns, whatever its words say:
+// rewording a message cannot move the blame.
+TEST(SliceupBatch, AFailureIsBlamedOnItsFileNotOnItsWords) {
+    using console::Operation;
+    namespace err = console::err;
+    struct Case {
+        console::ConsoleError error;
+        FailedFile blamed;
+    };
+    const Case cases[] = {
+        {{err::DiskFull, Operation::Write, {kConversionOutput, "out.prn"}, "reading file 1"},
+         FailedFile::Output},
+        {{err::DeviceFault, Operation::Close, {kConversionOutput, {}}, {}}, FailedFile::Output},
+        {{err::DiskWriteProtect, Operation::Open, {kConversionOutput, {}}, "opening out.prn"},
+         FailedFile::Output},
+        {{err::DiskMediaError, Operation::Read, {kConversionInput, {}}, "writing file 2"},
+         FailedFile::Input},
+        {{err::InputPastEnd, Operation::Read, {kConversionInput, {}}, "closing file 2"},
+         FailedFile::Input},
+        {{err::Overflow, Operation::Compute, {}, "writing the output"}, FailedFile::Input},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error.where());
+        EXPECT_EQ(failedFile(c.error), c.blamed);
+    }
 }
 
 }  // namespace

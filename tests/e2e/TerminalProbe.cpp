@@ -52,7 +52,8 @@ void probe(console::Console& con) {
         }
         const console::KeyEvent key = console::keyEventFrom(raw);
         if (key.text == "q") con.endRun();
-        if (key.text == "e") con.raiseError(console::err::FileNotFound, "probe");
+        if (key.text == "e")
+            con.raiseError(console::err::FileNotFound, console::Operation::Open, "probe");
         if (key.text == "x") throw std::runtime_error("probe fault");
         if (key.text == "s") std::raise(SIGSEGV);
         if (key.text == "g") showGraphics(con);

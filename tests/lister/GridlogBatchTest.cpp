@@ -93,7 +93,9 @@ TEST(GridlogBatch, TheTitleIsTheListingAsGiven) {
 
 struct FullPrinter : console::ByteSink {
     void write(std::string_view) override {
-        throw console::ConsoleError(console::err::OutOfPaper, "printing");
+        // Words that would name the listing: the failure is the printer's all the same.
+        throw console::ConsoleError(console::err::OutOfPaper, console::Operation::Print, {},
+                                    "reading the listing");
     }
     void flush() override {}
 };
@@ -122,6 +124,17 @@ TEST(GridlogBatch, FailuresNameTheirFile) {
         EXPECT_EQ(std::string(e.what()), "pages.out: no room left on the disk");
     }
     EXPECT_FALSE(con.files().isOpen(kListingFile));
+}
+
+// Whether the printer failed is told by what was being done, whatever the words say.
+TEST(GridlogBatch, APrinterFailureIsToldByItsOperationNotByItsWords) {
+    using console::Operation;
+    namespace err = console::err;
+    EXPECT_TRUE(isPrinterFailure({err::DeviceTimeout, Operation::Print, {}, "opening the tray"}));
+    EXPECT_TRUE(isPrinterFailure({err::OutOfPaper, Operation::Print, {}, {}}));
+    EXPECT_FALSE(
+        isPrinterFailure({err::DeviceIOError, Operation::Read, {kListingFile, {}}, "printing"}));
+    EXPECT_FALSE(isPrinterFailure({err::IllegalFunctionCall, Operation::Draw, {}, "print"}));
 }
 
 }  // namespace

@@ -8,28 +8,31 @@ using namespace console;
 using testing_support::TestConsole;
 
 TEST(ErrorModel, MessagesOfTheCodes) {
-    EXPECT_EQ(errorMessage(53), "File not found");
-    EXPECT_EQ(errorMessage(6), "Overflow");
-    EXPECT_EQ(errorMessage(27), "Out of Paper");
-    EXPECT_EQ(errorMessage(76), "Unprintable error");
-    EXPECT_EQ(errorMessage(99), "Unprintable error");
+    EXPECT_EQ(errorMessage(ErrorCode{53}), "File not found");
+    EXPECT_EQ(errorMessage(ErrorCode{6}), "Overflow");
+    EXPECT_EQ(errorMessage(ErrorCode{27}), "Out of Paper");
+    EXPECT_EQ(errorMessage(ErrorCode{76}), "Unprintable error");
+    EXPECT_EQ(errorMessage(ErrorCode{99}), "Unprintable error");
 }
 
-TEST(ErrorModel, RaisedErrorsCarryTheirCode) {
+// What the program raises comes back as it was raised, with the code's message as what().
+TEST(ErrorModel, ARaisedErrorCarriesItsCodeAndWhatWasBeingDone) {
     TestConsole t;
-    try {
-        t.con.raiseError(55);
-        FAIL();
-    } catch (const ConsoleError& e) {
-        EXPECT_EQ(e.code(), 55);
-    }
+    const auto failure = testing_support::failureOf(
+        [&] { t.con.raiseError(err::FileAlreadyOpen, Operation::Open, "the same name"); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), err::FileAlreadyOpen);
+    EXPECT_EQ(failure->operation(), Operation::Open);
+    EXPECT_EQ(failure->where(), "the same name");
+    EXPECT_STREQ(failure->what(), "File already open");
 }
 
 TEST(ErrorModel, AFailureWithNoHandlerEndsTheRunWithAReport) {
     TestConsole t;
     t.con.moveCursor(3, 5);
     t.con.writeItem("working");
-    const int status = t.con.run([&] { t.con.raiseError(53, "opening B:X.PRN"); });
+    const int status =
+        t.con.run([&] { t.con.raiseError(err::FileNotFound, Operation::Open, "opening B:X.PRN"); });
     EXPECT_NE(status, 0);
     EXPECT_TRUE(t.backend.finished());
     EXPECT_EQ(t.row(4), "File not found (error 53, opening B:X.PRN)");

@@ -21,7 +21,7 @@ void expectCode5(const std::function<void()>& operation) {
         operation();
         ADD_FAILURE() << "no error raised";
     } catch (const console::ConsoleError& error) {
-        EXPECT_EQ(error.code(), 5);
+        EXPECT_EQ(codeNumber(error.code()), 5);
     }
 }
 

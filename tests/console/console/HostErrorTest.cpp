@@ -92,6 +92,45 @@ TEST(HostErrors, MissingFileIsNotFoundAndLeavesTheNumberClosed) {
     EXPECT_FALSE(std::filesystem::exists(t.dir.path() / "A/IRMA.TXT"));
 }
 
+// Every failure tells what was being done and which file it concerns, so that a caller can
+// tell failures apart without reading their words.
+TEST(HostErrors, FailuresTellWhatWasBeingDoneAndWhichFile) {
+    TestConsole t;
+    t.dir.mkdir("A");
+    t.dir.write("A/IN.TXT", "ONE\r\n");
+    t.con.openInput(3, "A:IN.TXT");
+    t.con.readLine(3);
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        Operation operation;
+        int number;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"opening a missing file", [&] { t.con.openInput(1, "A:NONE.TXT"); }, Operation::Open, 1,
+         "A:NONE.TXT"},
+        {"opening a number already open", [&] { t.con.openOutput(3, "A:OUT.PRN"); },
+         Operation::Open, 3, "A:OUT.PRN"},
+        {"a name that is no name", [&] { t.con.openOutput(2, "A:BAD?.PRN"); }, Operation::Open, 0,
+         "A:BAD?.PRN"},
+        {"a drive with no disk", [&] { t.con.openInput(1, "C:IN.TXT"); }, Operation::List, 0, "C:"},
+        {"reading past the end", [&] { t.con.readLine(3); }, Operation::Read, 3, "A:IN.TXT"},
+        {"writing to an input file", [&] { t.con.writeItem(3, "X"); }, Operation::Write, 3, ""},
+        {"closing a number not open", [&] { t.con.files().close(9); }, Operation::Close, 9, ""},
+        {"a listing that matches nothing", [&] { t.con.listFiles("A:*.XYZ"); }, Operation::List, 0,
+         "A:*.XYZ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto failure = testing_support::failureOf(c.action);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->operation(), c.operation);
+        EXPECT_EQ(failure->file().number, c.number);
+        EXPECT_EQ(failure->file().name, c.name);
+    }
+}
+
 // A link to /dev/full accepts the open and refuses every byte with ENOSPC.
 class FullDisk : public ::testing::Test {
   protected:
@@ -108,20 +147,39 @@ TEST_F(FullDisk, AFailureThatShowsOnlyAtCloseIsReported) {
     t.con.writeItem(2, "ONE LINE", After::EndLine);  // still in the buffer
     EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), err::DiskFull);
     EXPECT_FALSE(t.con.files().isOpen(2));
-    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);  // closed all the same
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), std::nullopt);  // closed all the same
+}
+
+// The host's refusals of a write and of the close name the file and what was being done.
+TEST_F(FullDisk, TheWriteAndTheCloseThatFailSaySo) {
+    t.con.writeItem(2, "ONE LINE", After::EndLine);
+    const auto closing = testing_support::failureOf([&] { t.con.files().close(2); });
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->operation(), Operation::Close);
+    EXPECT_EQ(closing->file().number, 2);
+    EXPECT_EQ(closing->file().name, "A:FULL.PRN");
+    t.con.openOutput(2, "A:FULL.PRN");
+    const std::string piece(console::TextFile::kPieceSize, 'x');
+    std::optional<console::ConsoleError> writing;
+    for (int i = 0; i < 8 && !writing; ++i)
+        writing = testing_support::failureOf([&] { t.con.writeItem(2, piece); });
+    ASSERT_TRUE(writing);
+    EXPECT_EQ(writing->code(), err::DiskFull);
+    EXPECT_EQ(writing->operation(), Operation::Write);
+    EXPECT_EQ(writing->file().number, 2);
 }
 
 TEST_F(FullDisk, WritingRaisesOnceAPieceGoesOutAndEveryWriteAfter) {
     const std::string line(1000, 'x');
     const int lines = static_cast<int>(console::TextFile::kPieceSize / line.size()) + 2;
-    int code = 0;
-    for (int i = 0; i < lines && code == 0; ++i)
+    std::optional<ErrorCode> code;
+    for (int i = 0; i < lines && !code; ++i)
         code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
     EXPECT_EQ(code, err::DiskFull);
     EXPECT_EQ(codeOf([&] { t.con.writeItem(2, "X"); }), err::DiskFull);
     EXPECT_EQ(codeOf([&] { t.con.endLine(2); }), err::DiskFull);
     // Already reported: closing does not report it a second time.
-    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), std::nullopt);
 }
 
 // A regular file that the host stops taking part of the way through. Its pieces are written
@@ -139,16 +197,16 @@ TEST(HostErrors, AFailureBehindTheProgramIsReportedAtALaterWrite) {
     t.con.openOutput(2, "A:BIG.PRN");
     const std::string line(1000, 'x');
     const int lines = static_cast<int>(8 * console::TextFile::kPieceSize / line.size());
-    int code = 0;
-    for (int i = 0; i < lines && code == 0; ++i)
+    std::optional<ErrorCode> code;
+    for (int i = 0; i < lines && !code; ++i)
         code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
-    const int again = codeOf([&] { t.con.writeItem(2, "X"); });
-    const int closing = codeOf([&] { t.con.closeAll(); });
+    const auto again = codeOf([&] { t.con.writeItem(2, "X"); });
+    const auto closing = codeOf([&] { t.con.closeAll(); });
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(code, err::DiskFull);
     EXPECT_EQ(again, err::DiskFull);
-    EXPECT_EQ(closing, 0);  // reported already
+    EXPECT_EQ(closing, std::nullopt);  // reported already
     EXPECT_FALSE(t.con.files().isOpen(2));
 }
 
@@ -196,8 +254,8 @@ class PipesAndLimits : public ::testing::Test {
         small.rlim_cur = bytes;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
-    static int codeOfPrinting(const std::filesystem::path& path,
-                              const std::function<void()>& after) {
+    static std::optional<ErrorCode> codeOfPrinting(const std::filesystem::path& path,
+                                                   const std::function<void()>& after) {
         FileSink sink(path);
         return codeOf([&] {
             sink.write("first bytes");
@@ -217,7 +275,7 @@ TEST_F(PipesAndLimits, EachFailureHasItsCode) {
     const std::string line(3000, 'x');
     struct Case {
         const char* what;
-        std::function<int()> code;
+        std::function<std::optional<ErrorCode>()> code;
         ErrorCode expected;
     };
     const Case cases[] = {

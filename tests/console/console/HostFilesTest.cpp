@@ -77,10 +77,10 @@ TEST_F(HostFiles, AFullDiskLeavesTheTargetAsItWas) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     t.con.files().openHostOutput(2, path("OUT.CSV"));
     const std::string line(1000, 'x');
-    int code = 0;
-    for (int i = 0; i < 4000 && code == 0; ++i)
+    std::optional<ErrorCode> code;
+    for (int i = 0; i < 4000 && !code; ++i)
         code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
-    if (code == 0) code = codeOf([&] { t.con.files().close(2); });
+    if (!code) code = codeOf([&] { t.con.files().close(2); });
     t.con.files().discardAll();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldSignal);
@@ -102,7 +102,7 @@ TEST_F(HostFiles, AFinishThatFailsLeavesTheTargetAsItWas) {
     struct Case {
         const char* call;
         void (*fail)(HostCalls& calls);
-        int code;
+        ErrorCode code;
     };
     const Case cases[] = {
         {"fsync", [](HostCalls& c) { c.fsync = [](int) { return errno = EIO, -1; }; },

@@ -61,7 +61,7 @@ TEST_F(FifoPartner, AWriteThatStallsIsADeviceTimeout) {
     holdReader();
     t.con.openOutput(2, "A:PIPE.TXT");
     EXPECT_EQ(codeOf([&] { writeMegabytes(2); }), err::DeviceTimeout);
-    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);  // reported already
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), std::nullopt);  // reported already
 }
 
 // A program with a break key hears it while a read keeps it waiting, and the run ends as
@@ -106,8 +106,8 @@ TEST_F(FifoPartner, AWriteGoesOnWhileItsDeviceTakesBytes) {
     });
     t.con.setBreakKey(key::Esc);
     t.backend.type("<Esc>");
-    EXPECT_EQ(codeOf([&] { writeMegabytes(2); }), 0);
-    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), 0);
+    EXPECT_EQ(codeOf([&] { writeMegabytes(2); }), std::nullopt);
+    EXPECT_EQ(codeOf([&] { t.con.closeAll(); }), std::nullopt);
     reader.join();
     ASSERT_EQ(received.size(), 2 * 1100 * 1002 + 1u);
     EXPECT_EQ(received.substr(received.size() - 3), "\r\n\x1A");

@@ -4,21 +4,23 @@
 #include "console/files/FileSink.h"
 #include "console/printer/Printer.h"
 #include "console/values/ConsoleError.h"
+#include "tests/support/CodeOf.h"
 #include "tests/support/TempDir.h"
 
 using console::FileSink;
 using testing_support::TempDir;
 
 namespace {
-int codeOfWriting(const std::filesystem::path& path) {
+std::optional<console::ConsoleError> failureOfWriting(const std::filesystem::path& path) {
     FileSink sink(path);
-    try {
+    return testing_support::failureOf([&] {
         sink.write("bytes");
         sink.flush();
-    } catch (const console::ConsoleError& error) {
-        return error.code();
-    }
-    return 0;
+    });
+}
+int codeOfWriting(const std::filesystem::path& path) {
+    const auto failure = failureOfWriting(path);
+    return failure ? codeNumber(failure->code()) : 0;
 }
 }  // namespace
 
@@ -89,6 +91,13 @@ TEST(FileSink, FailuresGiveTheirCodes) {
     EXPECT_EQ(codeOfWriting(dir.path() / "missing" / "lpt1.out"), 25);  // Device Fault
     EXPECT_EQ(codeOfWriting(dir.path()), 25);                           // a folder
     EXPECT_EQ(codeOfWriting(dir.path() / "fine.out"), 0);
+    // Opening the printer and writing to it fail alike as printing, whatever their words.
+    for (const auto& path : {dir.path() / "full.out", dir.path() / "missing" / "lpt1.out"}) {
+        const auto failure = failureOfWriting(path);
+        ASSERT_TRUE(failure) << path;
+        EXPECT_EQ(failure->operation(), console::Operation::Print) << path;
+        EXPECT_EQ(failure->file().name, path.string());
+    }
 }
 
 // The printer's pieces to the file: the small first ones, the large ones the writer gives

@@ -221,7 +221,8 @@ TEST(Printer, AFailingSinkRaisesItsCodeOnceAndLosesNoLaterBytes) {
     struct FullSink : PieceSink {
         bool full = true;
         void write(std::string_view piece) override {
-            if (full) throw console::ConsoleError(console::err::OutOfPaper);
+            if (full)
+                throw console::ConsoleError(console::err::OutOfPaper, console::Operation::Print);
             PieceSink::write(piece);
         }
     } sink;
@@ -231,7 +232,7 @@ TEST(Printer, AFailingSinkRaisesItsCodeOnceAndLosesNoLaterBytes) {
         printer.flush();
         FAIL();
     } catch (const console::ConsoleError& error) {
-        EXPECT_EQ(error.code(), 27);
+        EXPECT_EQ(codeNumber(error.code()), 27);
     }
     sink.full = false;
     printer.writeItem("kept");

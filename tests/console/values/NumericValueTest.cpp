@@ -59,7 +59,7 @@ TEST(NumericValue, BeyondTheRangeIsOverflow) {
             numericValue(text);
             ADD_FAILURE() << text << " gave no overflow";
         } catch (const ConsoleError& e) {
-            EXPECT_EQ(e.code(), 6) << text;
+            EXPECT_EQ(codeNumber(e.code()), 6) << text;
         }
     }
 }
