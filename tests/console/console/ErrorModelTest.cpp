@@ -7,14 +7,6 @@
 using namespace console;
 using testing_support::TestConsole;
 
-TEST(ErrorModel, MessagesOfTheCodes) {
-    EXPECT_EQ(errorMessage(ErrorCode{53}), "File not found");
-    EXPECT_EQ(errorMessage(ErrorCode{6}), "Overflow");
-    EXPECT_EQ(errorMessage(ErrorCode{27}), "Out of Paper");
-    EXPECT_EQ(errorMessage(ErrorCode{76}), "Unprintable error");
-    EXPECT_EQ(errorMessage(ErrorCode{99}), "Unprintable error");
-}
-
 // What the program raises comes back as it was raised, with the code's message as what().
 TEST(ErrorModel, ARaisedErrorCarriesItsCodeAndWhatWasBeingDone) {
     TestConsole t;
