@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "console/cli/base/HostReason.h"
+#include "console/cli/base/Messages.h"
 #include "console/files/HostCalls.h"
 #include "printout/ConversionFailure.h"
 
@@ -54,11 +55,10 @@ void PdfTarget::openTarget(const std::optional<console::FileIdentity>& input) {
     }
     struct stat info {};
     if (::stat(name_.c_str(), &info) != 0) {
-        if (errno == ENOENT) fail("it is a link to a missing file");
+        if (errno == ENOENT) fail("is a link to a missing file");
         failWithErrno();
     }
-    if (input && console::identityOf(info) == *input)
-        throw ConversionFailure("the output " + name_ + " is the input file itself");
+    if (input && console::identityOf(info) == *input) fail("is the input file itself");
     if (S_ISREG(info.st_mode)) {
         openRegular(link, info);
     } else if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) {
@@ -68,9 +68,9 @@ void PdfTarget::openTarget(const std::optional<console::FileIdentity>& input) {
         } while (writing_ < 0 && errno == EINTR);
         if (writing_ < 0) failWithErrno();
     } else if (S_ISDIR(info.st_mode)) {
-        fail("it is a directory");
+        failWithErrno(EISDIR);
     } else {
-        fail("it is not a regular file, a FIFO or a character device");
+        fail("is not a regular file, a FIFO or a character device");
     }
 }
 
@@ -97,11 +97,11 @@ void PdfTarget::release() {
 }
 
 void PdfTarget::fail(const std::string& why) const {
-    throw ConversionFailure("cannot write " + name_ + ": " + why);
+    throw ConversionFailure(console::aboutFile(name_, why));
 }
 
 void PdfTarget::failWithErrno(int error) const {
-    fail(std::strerror(error));
+    fail(console::hostReason(error));
 }
 
 // A new PDF takes the old file's place with its permissions (a read-only PDF stays
@@ -109,6 +109,9 @@ void PdfTarget::failWithErrno(int error) const {
 // new file is only a draft for the copy.
 void PdfTarget::openBeside(const std::string& path) {
     writing_ = replacement_.create(path);
+    // The new file is made in the target's folder: a name not found there is a folder not
+    // found.
+    if (writing_ < 0 && errno == ENOENT) fail("no such folder");
     if (writing_ < 0) failWithErrno();
     if (way_ != Way::Replace) return;
     if (const int error = replacement_.keepAttributes(true)) failWithErrno(error);

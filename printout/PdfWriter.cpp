@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "console/cli/base/HostReason.h"
 #include "printout/CodePage437.h"
 #include "printout/SheetGeometry.h"
 
@@ -50,7 +50,7 @@ cairo_status_t writeToFd(void* closure, const unsigned char* data, unsigned int 
 void check(cairo_status_t status, const Stream& stream) {
     if (status == CAIRO_STATUS_SUCCESS) return;
     if (status == CAIRO_STATUS_WRITE_ERROR && stream.error != 0)
-        throw std::runtime_error(std::strerror(stream.error));
+        throw std::runtime_error(console::hostReason(stream.error));
     throw std::runtime_error(cairo_status_to_string(status));
 }
 

@@ -7,10 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "console/cli/base/HostReason.h"
+#include "console/cli/base/Messages.h"
 #include "printout/ConversionFailure.h"
 #include "printout/PrinterFileCheck.h"
 
@@ -32,7 +33,7 @@ class OpenInput {
         } else {
             fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
             owned_ = fd_ >= 0;
-            if (fd_ < 0) fail(std::strerror(errno));
+            if (fd_ < 0) fail(console::hostReason(errno));
         }
     }
     ~OpenInput() {
@@ -43,10 +44,7 @@ class OpenInput {
 
     int fd() const { return fd_; }
     [[noreturn]] void fail(const std::string& why) const {
-        throw ConversionFailure("cannot read " + label_ + ": " + why);
-    }
-    [[noreturn]] void refuse(const std::string& why) const {
-        throw ConversionFailure(label_ + ": " + why);
+        throw ConversionFailure(console::aboutFile(label_, why));
     }
 
   private:
@@ -58,13 +56,13 @@ class OpenInput {
 // A regular file says its size, so one too large is refused before a byte is read.
 std::optional<console::FileIdentity> checkFileType(const OpenInput& input, std::string& bytes) {
     struct stat info {};
-    if (::fstat(input.fd(), &info) != 0) input.fail(std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) input.fail("it is a directory");
+    if (::fstat(input.fd(), &info) != 0) input.fail(console::hostReason(errno));
+    if (S_ISDIR(info.st_mode)) input.fail(console::hostReason(EISDIR));
     if (!S_ISREG(info.st_mode)) return std::nullopt;
     auto size = static_cast<std::size_t>(info.st_size);
     if (size > maxInputBytes)
-        input.refuse("the file is " + mebibytes(size) + ", larger than the " +
-                     mebibytes(maxInputBytes) + " lptpdf draws");
+        input.fail("the file is " + mebibytes(size) + ", larger than the " +
+                   mebibytes(maxInputBytes) + " lptpdf draws");
     bytes.reserve(size);
     return console::identityOf(info);
 }
@@ -84,19 +82,19 @@ PrinterFileInput readPrinterFile(const std::string& name) {
     for (;;) {
         ssize_t got = ::read(input.fd(), piece.data(), piece.size());
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) input.fail(std::strerror(errno));
+        if (got < 0) input.fail(console::hostReason(errno));
         if (got == 0) return result;
         std::string_view bytes(piece.data(), static_cast<std::size_t>(got));
         if (result.bytes.size() + bytes.size() > maxInputBytes)
-            input.refuse("the input is larger than the " + mebibytes(maxInputBytes) +
-                         " lptpdf draws");
+            input.fail("the input is larger than the " + mebibytes(maxInputBytes) +
+                       " lptpdf draws");
         // Past this many foreign bytes no input within the bound can be text, so a device
         // of endless NULs is told apart long before the bound.
         foreign += foreignByteCount(bytes);
         if (isBinaryData(foreign, maxInputBytes))
-            input.refuse("this is not printer output (binary data: more than " +
-                         std::to_string(maxInputBytes / 100) +
-                         " bytes that are neither text nor printer control)");
+            input.fail("this is not printer output (binary data: more than " +
+                       std::to_string(maxInputBytes / 100) +
+                       " bytes that are neither text nor printer control)");
         result.bytes.append(bytes);
     }
 }

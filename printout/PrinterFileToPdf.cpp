@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "console/cli/base/Messages.h"
 #include "printout/CodePage437.h"
 #include "printout/ConversionFailure.h"
 #include "printout/PdfTarget.h"
@@ -32,16 +33,17 @@ int convert(const std::string& input, const std::string& output, Paper paper) {
     PrinterFont font;
     PrinterFileInput file = readPrinterFile(input);
     std::string label = inputLabel(input);
-    if (auto why = whyNotPrinterOutput(file.bytes)) throw ConversionFailure(label + ": " + *why);
+    if (auto why = whyNotPrinterOutput(file.bytes))
+        throw ConversionFailure(console::aboutFile(label, *why));
     Printout printout = interpretPrinterBytes(file.bytes);
     if (auto why = whyNotPrintable(printout, file.bytes))
-        throw ConversionFailure(label + ": " + *why);
+        throw ConversionFailure(console::aboutFile(label, *why));
     std::string().swap(file.bytes);
     PdfTarget target(output, file.file);
     try {
         writePdf(printout, target.fd(), font, {documentTitle(printout, input), paper});
     } catch (const std::runtime_error& error) {
-        throw ConversionFailure("cannot write " + output + ": " + error.what());
+        throw ConversionFailure(console::aboutFile(output, error.what()));
     }
     target.finish();
     return static_cast<int>(printout.sheets.size());
@@ -53,14 +55,12 @@ ConversionResult convertPrinterFile(const std::string& input, const std::string&
                                     Paper paper) {
     try {
         int pages = convert(input, output, paper);
-        return {
-            true,
-            "wrote " + output + ": " + std::to_string(pages) + (pages == 1 ? " page" : " pages"),
-            pages};
+        return {true, "wrote " + output + " (" + console::counted(pages, "page", "pages") + ")",
+                pages};
     } catch (const ConversionFailure& failure) {
         return {false, failure.what(), 0};
     } catch (const std::bad_alloc&) {
-        return {false, "out of memory drawing " + inputLabel(input), 0};
+        return {false, console::aboutFile(inputLabel(input), "out of memory"), 0};
     }
 }
 

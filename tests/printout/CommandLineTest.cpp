@@ -1,7 +1,8 @@
-// lptpdf's arguments.
+// lptpdf's arguments, read by the option syntax of the two programs.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "printout/CommandLine.h"
@@ -9,41 +10,42 @@
 namespace printout {
 namespace {
 
-using Action = CommandLine::Action;
+std::variant<CommandLine, std::string> read(std::vector<std::string> words) {
+    std::vector<const char*> argv{"lptpdf"};
+    for (const std::string& word : words)
+        argv.push_back(word.c_str());
+    return commandLineFrom(
+        console::Arguments(static_cast<int>(argv.size()), argv.data(), kOptions));
+}
 
 TEST(CommandLine, ReadsNamesAndOptions) {
     struct Case {
         std::vector<std::string> arguments;
-        Action action;
         std::string input, output;
         Paper paper = Paper::Continuous;
+        bool quiet = false;
     };
     const std::vector<Case> cases = {
-        {{}, Action::Convert, "lpt1.out", "lpt1.pdf"},
-        {{"run/lpt1.out"}, Action::Convert, "run/lpt1.out", "run/lpt1.pdf"},
-        {{"listing"}, Action::Convert, "listing", "listing.pdf"},
-        {{"a.out", "b.pdf"}, Action::Convert, "a.out", "b.pdf"},
-        {{"--", "-odd.out"}, Action::Convert, "-odd.out", "-odd.pdf"},
+        {{}, "lpt1.out", "lpt1.pdf"},
+        {{"run/lpt1.out"}, "run/lpt1.out", "run/lpt1.pdf"},
+        {{"listing"}, "listing", "listing.pdf"},
+        {{"a.out", "b.pdf"}, "a.out", "b.pdf"},
+        {{"--", "-odd.out"}, "-odd.out", "-odd.pdf"},
         // Standard input has no name to put the PDF beside.
-        {{"-"}, Action::Convert, "-", "lpt1.pdf"},
-        {{"-", "b.pdf"}, Action::Convert, "-", "b.pdf"},
-        {{"--paper", "letter", "a.out"}, Action::Convert, "a.out", "a.pdf", Paper::Letter},
-        {{"a.out", "--paper=A4"}, Action::Convert, "a.out", "a.pdf", Paper::A4},
-        {{"--paper", "a4", "--paper", "Letter"},
-         Action::Convert,
-         "lpt1.out",
-         "lpt1.pdf",
-         Paper::Letter},
-        {{"--help"}, Action::Help, "lpt1.out", "lpt1.pdf"},
-        {{"a.out", "-h"}, Action::Help, "lpt1.out", "lpt1.pdf"},
-        {{"--version"}, Action::Version, "lpt1.out", "lpt1.pdf"},
+        {{"-"}, "-", "lpt1.pdf"},
+        {{"-", "b.pdf"}, "-", "b.pdf"},
+        {{"--paper", "letter", "a.out"}, "a.out", "a.pdf", Paper::Letter},
+        {{"a.out", "--paper=A4", "-q"}, "a.out", "a.pdf", Paper::A4, true},
+        {{"--quiet"}, "lpt1.out", "lpt1.pdf", Paper::Continuous, true},
     };
     for (const Case& c : cases) {
-        CommandLine line = parseCommandLine(c.arguments);
-        EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(line.input, c.input) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(line.output, c.output) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(line.paper, c.paper) << testing::PrintToString(c.arguments);
+        const auto line = read(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<CommandLine>(line)) << std::get<std::string>(line);
+        const CommandLine& got = std::get<CommandLine>(line);
+        EXPECT_EQ(got.input, c.input) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(got.output, c.output) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(got.paper, c.paper) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(got.quiet, c.quiet) << testing::PrintToString(c.arguments);
     }
 }
 
@@ -53,19 +55,15 @@ TEST(CommandLine, RejectsWrongArguments) {
         std::string problem;
     };
     const std::vector<Case> cases = {
-        {{"-x"}, "unknown option -x"},
-        {{"--output=a.pdf"}, "unknown option --output=a.pdf"},
-        {{"a", "b", "c"}, "too many arguments"},
+        {{"a", "b", "c"}, "unexpected argument 'c'"},
         {{""}, "an empty file name"},
-        {{"--paper"}, "--paper needs a paper: letter or a4"},
-        {{"--paper", "legal"}, "unknown paper legal (letter or a4)"},
-        {{"--paper="}, "unknown paper  (letter or a4)"},
-        {{"--papers"}, "unknown option --papers"},
+        {{"--paper", "legal"}, "--paper takes letter or a4, not 'legal'"},
+        {{"--paper="}, "--paper takes letter or a4, not ''"},
     };
     for (const Case& c : cases) {
-        CommandLine line = parseCommandLine(c.arguments);
-        EXPECT_EQ(line.action, Action::Usage) << c.problem;
-        EXPECT_EQ(line.problem, c.problem);
+        const auto line = read(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(line)) << c.problem;
+        EXPECT_EQ(std::get<std::string>(line), c.problem);
     }
 }
 

@@ -112,7 +112,8 @@ TEST_F(LptpdfRun, NamesTheOutputAfterTheInput) {
     writeFile(dir_ / "week.out", "Hello\r\n");
     Outcome run = lptpdf("week.out");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "lptpdf: wrote week.pdf: 1 page\n");
+    EXPECT_EQ(run.err, "lptpdf: wrote week.pdf (1 page)\n");
+    EXPECT_EQ(run.out, "");
     EXPECT_EQ(lptpdf("week.out other.pdf").status, 0);
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"other.pdf", "week.out", "week.pdf"}));
 }
@@ -129,8 +130,8 @@ TEST_F(LptpdfRun, WrongInputLeavesNoBrokenPdf) {
     for (int i = 0; i < 3000; ++i)
         binary.push_back(static_cast<char>(i * 7 % 256));
     const std::vector<Case> cases = {
-        {"missing", "<none>", "lptpdf: cannot read lpt1.out: No such file or directory\n"},
-        {"a folder", "<dir>", "lptpdf: cannot read lpt1.out: it is a directory\n"},
+        {"missing", "<none>", "lptpdf: lpt1.out: no such file\n"},
+        {"a folder", "<dir>", "lptpdf: lpt1.out: is a folder\n"},
         {"empty", "", "lptpdf: lpt1.out: the file is empty\n"},
         {"blanks only", "  \r\n\f", "lptpdf: lpt1.out: the file holds no printable text\n"},
         {"binary", binary,
@@ -160,7 +161,7 @@ TEST_F(LptpdfRun, NeverWritesOverItsInput) {
     writeFile(dir_ / "lpt1.pdf", "Hello\r\n");
     Outcome run = lptpdf("lpt1.pdf");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "lptpdf: the output lpt1.pdf is the input file itself\n");
+    EXPECT_EQ(run.err, "lptpdf: lpt1.pdf: is the input file itself\n");
     EXPECT_EQ(readFile(dir_ / "lpt1.pdf"), "Hello\r\n");
 }
 
@@ -168,7 +169,7 @@ TEST_F(LptpdfRun, UnwritableTargetIsReported) {
     writeFile(dir_ / "lpt1.out", "Hello\r\n");
     Outcome run = lptpdf("lpt1.out no-such-folder/lpt1.pdf");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "lptpdf: cannot write no-such-folder/lpt1.pdf: No such file or directory\n");
+    EXPECT_EQ(run.err, "lptpdf: no-such-folder/lpt1.pdf: no such folder\n");
 }
 
 // The help names every option, standard input, the font it needs and the exit statuses; the
@@ -176,10 +177,11 @@ TEST_F(LptpdfRun, UnwritableTargetIsReported) {
 TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
     Outcome help = lptpdf("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: lptpdf [--paper letter|a4] [INPUT [OUTPUT]]\n", 0), 0u);
-    for (const char* text : {"--paper PAPER", "letter or a4", "- reads standard input",
-                             "-h, --help", "--version", "DejaVu Sans Mono", "fonts-dejavu-core",
-                             "Exit status: 0", "1 when the font", "2 for wrong", "lptpdf(1)"})
+    EXPECT_EQ(help.out.rfind("Usage: lptpdf [-q] [--paper letter|a4] [INPUT [OUTPUT]]\n", 0), 0u);
+    for (const char* text :
+         {"--paper PAPER", "letter or a4", "- reads standard input", "-q, --quiet", "-h, --help",
+          "--version", "DejaVu Sans Mono", "fonts-dejavu-core", "Exit status: 0", "1 when the font",
+          "2 for wrong", "lptpdf(1)"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     EXPECT_EQ(lptpdf("-h").out, help.out);
 
@@ -196,10 +198,12 @@ TEST_F(LptpdfRun, HelpVersionAndWrongArguments) {
         const char* message;
     };
     for (const Case& c : {
-             Case{"-q", "lptpdf: unknown option -q (lptpdf --help shows the usage)\n"},
-             Case{"a b c", "lptpdf: too many arguments (lptpdf --help shows the usage)\n"},
+             Case{"-x", "lptpdf: unknown option '-x'\nTry 'lptpdf --help'.\n"},
+             Case{"a b c", "lptpdf: unexpected argument 'c'\nTry 'lptpdf --help'.\n"},
              Case{"--paper legal",
-                  "lptpdf: unknown paper legal (letter or a4) (lptpdf --help shows the usage)\n"},
+                  "lptpdf: --paper takes letter or a4, not 'legal'\nTry 'lptpdf --help'.\n"},
+             Case{"--help a.out",
+                  "lptpdf: --help and --version stand alone\nTry 'lptpdf --help'.\n"},
          }) {
         Outcome wrong = lptpdf(c.arguments);
         EXPECT_EQ(wrong.status, 2) << c.arguments;
@@ -299,7 +303,7 @@ TEST_F(LptpdfRun, ReadsStandardInput) {
     writeFile(dir_ / "page.out", "Hello\r\n");
     Outcome run = lptpdf("-", "cat page.out |");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "lptpdf: wrote lpt1.pdf: 1 page\n");
+    EXPECT_EQ(run.err, "lptpdf: wrote lpt1.pdf (1 page)\n");
     EXPECT_NE(pdfText("lpt1.pdf").find("Hello"), std::string::npos);
 
     Outcome empty = lptpdf("- empty.pdf < /dev/null");
@@ -317,7 +321,7 @@ TEST_F(LptpdfRun, PrintsRealTextFiles) {
     fs::copy_file(real / "walnutcpm_znode3_uploads_00-INDEX.TXT", dir_ / "index.txt");
     fs::copy_file(real / "walnutcpm_ZNODES45.LST", dir_ / "znodes.lst");
     Outcome index = lptpdf("index.txt");
-    EXPECT_EQ(index.out, "lptpdf: wrote index.pdf: 20 pages\n") << index.err;  // 1307 lines
+    EXPECT_EQ(index.err, "lptpdf: wrote index.pdf (20 pages)\n");  // 1307 lines
     Outcome znodes = lptpdf("znodes.lst");
     EXPECT_EQ(znodes.status, 0) << znodes.err;
 }

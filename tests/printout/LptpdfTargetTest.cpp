@@ -75,7 +75,7 @@ TEST_F(LptpdfTarget, WritesIntoAFifoAsItIs) {
     if (release >= 0) ::close(release);
     reader.join();
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "lptpdf: wrote pipe.pdf: 1 page\n");
+    EXPECT_EQ(run.err, "lptpdf: wrote pipe.pdf (1 page)\n");
     EXPECT_TRUE(S_ISFIFO(linkInfo(fifo).st_mode));
     EXPECT_TRUE(isPdf(received));
     EXPECT_EQ(temporaryFiles(), std::vector<std::string>{});
@@ -85,7 +85,7 @@ TEST_F(LptpdfTarget, WritesIntoAFifoAsItIs) {
                "' && timeout -s KILL 60 '" LPTPDF_PATH "' page.out /proc/self/fd/1 2>report.txt");
     EXPECT_TRUE(isPdf(piped));
     EXPECT_EQ(piped.substr(piped.size() - 6), "%%EOF\n");
-    EXPECT_EQ(readFile(dir_ / "report.txt"), "lptpdf: wrote /proc/self/fd/1: 1 page\n");
+    EXPECT_EQ(readFile(dir_ / "report.txt"), "lptpdf: wrote /proc/self/fd/1 (1 page)\n");
 }
 
 // A device node made in the test's folder, with the numbers of the null device: lptpdf
@@ -170,10 +170,10 @@ TEST_F(LptpdfTarget, RefusesTargetsItMustNotReplace) {
     };
     const std::vector<Case> cases = {
         {"a folder", [](const fs::path& dir) { fs::create_directory(dir / "target.pdf"); },
-         "lptpdf: cannot write target.pdf: it is a directory\n"},
+         "lptpdf: target.pdf: is a folder\n"},
         {"a link to nothing",
          [](const fs::path& dir) { fs::create_symlink("missing.pdf", dir / "target.pdf"); },
-         "lptpdf: cannot write target.pdf: it is a link to a missing file\n"},
+         "lptpdf: target.pdf: is a link to a missing file\n"},
         {"a socket",
          [](const fs::path& dir) {
              int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -185,11 +185,11 @@ TEST_F(LptpdfTarget, RefusesTargetsItMustNotReplace) {
              ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
              ::close(fd);
          },
-         "lptpdf: cannot write target.pdf: it is not a regular file, a FIFO or a character "
+         "lptpdf: target.pdf: is not a regular file, a FIFO or a character "
          "device\n"},
         {"the input under a second name",
          [](const fs::path& dir) { fs::create_hard_link(dir / "page.out", dir / "target.pdf"); },
-         "lptpdf: the output target.pdf is the input file itself\n"},
+         "lptpdf: target.pdf: is the input file itself\n"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir_ / "target.pdf");
@@ -232,7 +232,7 @@ TEST_F(LptpdfTarget, OutOfMemoryIsAOneLineError) {
     Outcome run = lptpdf("- text.pdf",
                          "ulimit -v 100000; yes 'A line of printed text' | head -c 200000000 |");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "lptpdf: out of memory drawing standard input\n");
+    EXPECT_EQ(run.err, "lptpdf: standard input: out of memory\n");
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"page.out"});
 }
 
@@ -290,7 +290,7 @@ TEST_F(LptpdfTarget, AnInterruptedRunLeavesNoTemporaryFile) {
 
     Outcome limited = lptpdf("", "ulimit -f 16;");
     EXPECT_EQ(limited.status, 1);
-    EXPECT_EQ(limited.err, "lptpdf: cannot write lpt1.pdf: File too large\n");
+    EXPECT_EQ(limited.err, "lptpdf: lpt1.pdf: no room left on the disk\n");
     EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"lpt1.out", "page.out"}));
 }
 
