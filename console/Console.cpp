@@ -3,11 +3,13 @@
 // of the run. Line entry and drawing are classes of their own that these members call.
 #include "console/Console.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "console/HeldWriting.h"
 #include "console/LineEntry.h"
 #include "console/files/DirectoryListing.h"
+#include "console/files/DriveSet.h"
 #include "console/files/FileSink.h"
 #include "console/screen/AsciiCase.h"
 #include "console/values/NumberText.h"
@@ -19,7 +21,8 @@ constexpr int kEntryWidth = 12;  // a directory listing's entry, "NAME    .EXT"
 
 ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, HostWait& wait) {
     if (setup.printerSink) return *setup.printerSink;
-    own = std::make_unique<FileSink>(setup.startDirectory / kPrinterFile, wait);
+    own = std::make_unique<FileSink>(std::filesystem::path(setup.startDirectory) / kPrinterFile,
+                                     wait);
     return *own;
 }
 }  // namespace
@@ -28,8 +31,8 @@ Console::Console(Backend& backend, ConsoleSetup setup)
     : backend_(backend),
       attention_(backend.attentionFlags()),
       wait_(backend, screen_, setup.waitLimits),
-      drives_(setup.startDirectory),
-      files_(drives_, wait_),
+      drives_(std::make_unique<const DriveSet>(setup.startDirectory)),
+      files_(*drives_, wait_),
       printer_(printerSinkFor(setup, ownSink_, wait_)),
       date_(std::move(setup.date)) {
     wait_.setBeforeWaiting([this] { writeHeld(); });
@@ -104,7 +107,7 @@ void Console::endLine() {
 // After an entry one blank follows while another blank and entry fit on the line, else the
 // line ends; the listing ends at column 1 of a fresh line.
 void Console::listFiles(std::string_view pattern) {
-    for (const auto& entry : listEntries(drives_, pattern)) {
+    for (const auto& entry : listEntries(*drives_, pattern)) {
         writeItem(entry);
         if (kColumns - cursorColumn() + 1 >= kEntryWidth + 1) {
             writeItem(" ");

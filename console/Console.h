@@ -15,7 +15,6 @@
 #include "console/Clock.h"
 #include "console/GraphicsPen.h"
 #include "console/WaitWithScreen.h"
-#include "console/files/DriveSet.h"
 #include "console/files/TextFiles.h"
 #include "console/printer/ByteSink.h"
 #include "console/printer/Printer.h"
@@ -27,7 +26,7 @@
 namespace console {
 
 struct ConsoleSetup {
-    std::filesystem::path startDirectory = ".";
+    std::string startDirectory = ".";  // the host folder that holds the drives
     DateSource date = localDate;
     ByteSink* printerSink = nullptr;  // default: appends to the printer file (kPrinterFile)
     WaitWithScreen::Limits waitLimits;
@@ -100,7 +99,7 @@ class Console {
 
     // Files and drives.
     TextFiles& files() { return files_; }
-    const DriveSet& drives() const { return drives_; }
+    const DriveSet& drives() const { return *drives_; }
     void openInput(int number, std::string_view name) { files_.openInput(number, name); }
     void openOutput(int number, std::string_view name,
                     TextFile::Ending ending = TextFile::Ending::CtrlZ) {
@@ -159,7 +158,7 @@ class Console {
     Screen screen_;
     GraphicsPen pen_{screen_};
     WaitWithScreen wait_;
-    DriveSet drives_;
+    std::unique_ptr<const DriveSet> drives_;
     TextFiles files_;
     std::unique_ptr<ByteSink> ownSink_;
     Printer printer_;

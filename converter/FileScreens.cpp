@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "console/files/DriveSet.h"
 #include "console/screen/AsciiCase.h"
 #include "converter/HelpScreens.h"
 #include "converter/ScreenRoutines.h"

@@ -1,5 +1,6 @@
-// Buffered DOS text files on host file descriptors: refilling and line reading, writing out
-// with every host failure raised, and the close that ends an output file with Ctrl-Z.
+// Buffered DOS text files on host file descriptors: opening, refilling and line reading,
+// writing out with every host failure raised, and the close that ends an output file with
+// Ctrl-Z.
 #include "console/files/TextFile.h"
 
 #include <fcntl.h>
@@ -7,14 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "console/files/HostCalls.h"
 #include "console/files/HostError.h"
-#include "console/files/QuietThread.h"
+#include "console/files/TextFileHost.h"
 #include "console/screen/ByteScan.h"
 #include "console/screen/ScreenGeometry.h"
 #include "console/values/ConsoleError.h"
@@ -22,6 +22,14 @@
 namespace console {
 
 namespace {
+
+int openRetrying(const char* path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path, flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
 
 constexpr unsigned char kCarriageReturn = 0x0D;
 constexpr unsigned char kLineFeed = 0x0A;
@@ -36,39 +44,33 @@ std::size_t plainRun(const unsigned char* bytes, std::size_t available, std::siz
     return firstStop<kLineStops>(bytes, limit, available);
 }
 
-int openRetrying(const char* path, int flags) {
-    int fd;
-    do {
-        fd = ::open(path, flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 }  // namespace
 
-TextFile::TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait)
-    : fd_(fd), mode_(mode), number_(number), name_(name) {
+TextFile::TextFile(std::unique_ptr<Host> host, Mode mode, int number, std::string_view name,
+                   HostWait& wait)
+    : host_(std::move(host)), mode_(mode), number_(number), name_(name) {
+    const int fd = host_->fd;
     struct stat info {};
     if (::fstat(fd, &info) == 0) {
-        identity_ = identityOf(info);
-        regular_ = S_ISREG(info.st_mode);
+        host_->identity = identityOf(info);
+        host_->regular = S_ISREG(info.st_mode);
     }
     // A regular file is used as ever; devices and pipes are read and written at once, never
     // blocking: their bytes come and go when someone else is ready.
-    if (regular_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (host_->regular) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (mode == Mode::Input) {
-        reader_ = std::make_unique<ReadAhead>(fd, kBufferSize, regular_, wait);
-        piece_ = reader_->emptyPiece();
-        buffer_ = piece_.bytes.get();
+        host_->reader = std::make_unique<ReadAhead>(fd, kBufferSize, host_->regular, wait);
+        host_->piece = host_->reader->emptyPiece();
+        buffer_ = host_->piece.bytes.get();
         buffer_[0] = 0;
     } else {
-        writer_ = std::make_unique<WriteBehind>(fd, regular_, regular_, wait);
+        host_->writer = std::make_unique<WriteBehind>(fd, host_->regular, host_->regular, wait);
         pending_.reserve(kPieceSize);
     }
 }
 
 // Opening never waits: without O_NONBLOCK a FIFO's open waits for its partner.
-std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path, int number,
+std::unique_ptr<TextFile> TextFile::openInput(const std::string& path, int number,
                                               std::string_view name, HostWait& wait) {
     const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -80,41 +82,45 @@ std::unique_ptr<TextFile> TextFile::openInput(const std::filesystem::path& path,
         throw ConsoleError(err::FileNotFound, Operation::Open, {number, std::string(name)},
                            "opening " + std::string(name));
     }
-    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Input, number, name, wait));
+    return std::unique_ptr<TextFile>(
+        new TextFile(std::make_unique<Host>(fd), Mode::Input, number, name, wait));
 }
 
-std::unique_ptr<TextFile> TextFile::openOutput(const std::filesystem::path& path, int number,
+std::unique_ptr<TextFile> TextFile::openOutput(const std::string& path, int number,
                                                std::string_view name, HostWait& wait) {
     const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         raiseHostError(errno, HostAction::OpenOutput, {number, std::string(name)},
                        "opening " + std::string(name));
-    return std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
+    return std::unique_ptr<TextFile>(
+        new TextFile(std::make_unique<Host>(fd), Mode::Output, number, name, wait));
 }
 
 std::unique_ptr<TextFile> TextFile::adopt(int fd, Mode mode, int number, std::string_view name,
                                           HostWait& wait) {
-    return std::unique_ptr<TextFile>(new TextFile(fd, mode, number, name, wait));
+    return std::unique_ptr<TextFile>(
+        new TextFile(std::make_unique<Host>(fd), mode, number, name, wait));
 }
 
 // Which bits the new file gets is not worth a failure: the bytes are what matters.
-std::unique_ptr<TextFile> TextFile::openReplacing(const std::filesystem::path& target, int number,
+std::unique_ptr<TextFile> TextFile::openReplacing(const std::string& target, int number,
                                                   std::string_view name, HostWait& wait) {
-    Replacement replacement;
+    auto host = std::make_unique<Host>(-1);
+    Replacement& replacement = host->replacement;
     const int fd = replacement.create(target);
     if (fd < 0)
         raiseHostError(errno, HostAction::OpenOutput, {number, std::string(name)},
                        "opening " + std::string(name));
     replacement.keepAttributes(false);
-    auto file = std::unique_ptr<TextFile>(new TextFile(fd, Mode::Output, number, name, wait));
-    file->replacement_ = std::move(replacement);
-    return file;
+    host->fd = fd;
+    return std::unique_ptr<TextFile>(
+        new TextFile(std::move(host), Mode::Output, number, name, wait));
 }
 
 // A file dropped without close() was not finished: a replacing one never takes its
 // target's place.
 TextFile::~TextFile() {
-    if (replacement_.pending()) {
+    if (host_->replacement.pending()) {
         discard();
         return;
     }
@@ -125,59 +131,55 @@ TextFile::~TextFile() {
     }
 }
 
+bool TextFile::replacing() const {
+    return host_->replacement.pending();
+}
+
+const std::string& TextFile::newFile() const {
+    return host_->replacement.newFile();
+}
+
+const FileIdentity& TextFile::identity() const {
+    return host_->identity;
+}
+
 std::string TextFile::where(const char* doing) const {
     return std::string(doing) + " file " + std::to_string(number_);
 }
 
-// Devices and pipes have nothing to empty; only a regular file is truncated. Freeing the
-// blocks of a long file takes the host many milliseconds: a large file is emptied on a
-// thread of its own while the program goes on, and every write and the close wait for it.
+// Devices and pipes have nothing to empty; only a regular file is truncated, a long one
+// behind the program (FileEmptying).
 void TextFile::empty() {
-    if (!regular_) return;
+    if (!host_->regular) return;
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && info.st_size >= kEmptiedBehind) {
-        emptying_ =
-            startQuietThread([this] { emptyError_ = ::ftruncate(fd_, 0) == 0 ? 0 : errno; });
+    if (::fstat(host_->fd, &info) == 0 && info.st_size >= kEmptiedBehind) {
+        host_->emptying.start(host_->fd);
         return;
     }
-    if (::ftruncate(fd_, 0) != 0)
+    if (::ftruncate(host_->fd, 0) != 0)
         raiseHostError(errno, HostAction::OpenOutput, {number_, name_}, "opening " + name_);
-}
-
-// The errno of an emptying that failed, or 0, once the file is empty.
-int TextFile::waitEmptied() {
-    if (emptying_.joinable()) emptying_.join();
-    return std::exchange(emptyError_, 0);
-}
-
-// An emptying that failed is the failure to open the file, raised when it shows: nothing
-// more goes into the file.
-void TextFile::raiseIfNotEmptied() {
-    if (const int error = waitEmptied()) {
-        failure_ = hostErrorCode(error, HostAction::OpenOutput);
-        throw ConsoleError(*failure_, Operation::Open, {number_, name_}, "opening " + name_);
-    }
 }
 
 bool TextFile::refill() {
     if (physicalEnd_) return false;
+    ReadAhead::Piece& piece = host_->piece;
     const unsigned char before = buffer_[end_ - 1];
-    reader_->next(piece_);
-    buffer_ = piece_.bytes.get();
+    host_->reader->next(piece);
+    buffer_ = piece.bytes.get();
     buffer_[0] = before;
     pos_ = 1;
-    end_ = 1 + piece_.size;
+    end_ = 1 + piece.size;
     if (!lineEnds_.decided()) {
-        if (piece_.size > 0) {
-            lineEnds_.look(buffer_ + 1, piece_.size);
+        if (piece.size > 0) {
+            lineEnds_.look(buffer_ + 1, piece.size);
         } else {
             lineEnds_.end();
         }
     }
-    if (piece_.error != 0)
-        raiseHostError(piece_.error, HostAction::Read, {number_, name_}, where("reading"));
-    physicalEnd_ = piece_.size == 0;
-    return piece_.size > 0;
+    if (piece.error != 0)
+        raiseHostError(piece.error, HostAction::Read, {number_, name_}, where("reading"));
+    physicalEnd_ = piece.size == 0;
+    return piece.size > 0;
 }
 
 int TextFile::readCharSlow() {
@@ -260,6 +262,15 @@ void TextFile::readLine(std::string& line) {
     }
 }
 
+// An emptying that failed is the failure to open the file, raised when it shows: nothing
+// more goes into the file.
+void TextFile::raiseIfNotEmptied() {
+    if (const int error = host_->emptying.wait()) {
+        failure_ = hostErrorCode(error, HostAction::OpenOutput);
+        throw ConsoleError(*failure_, Operation::Open, {number_, name_}, "opening " + name_);
+    }
+}
+
 void TextFile::failWrite(int error) {
     failure_ = hostErrorCode(error, HostAction::Write);
     throw ConsoleError(*failure_, Operation::Write, {number_, name_}, where("writing"));
@@ -270,7 +281,7 @@ void TextFile::failWrite(int error) {
 // shows at the hand-over after it.
 void TextFile::flush() {
     raiseIfNotEmptied();
-    if (const int error = writer_->write(pending_)) failWrite(error);
+    if (const int error = host_->writer->write(pending_)) failWrite(error);
     pending_.reserve(kPieceSize);
 }
 
@@ -307,29 +318,29 @@ void TextFile::tabTo(int column) {
 // that cannot sync say so with EINVAL or EROFS, which is no loss.
 int TextFile::finishOutput() {
     if (ending_ == Ending::CtrlZ) pending_.push_back(static_cast<char>(kEndOfFile));
-    if (const int error = writer_->finish(pending_)) return error;
-    if (hostCalls().fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return errno;
+    if (const int error = host_->writer->finish(pending_)) return error;
+    if (hostCalls().fsync(host_->fd) != 0 && errno != EINVAL && errno != EROFS) return errno;
     return 0;
 }
 
 // The writer is done with the descriptor before it is closed.
 void TextFile::close() {
-    if (fd_ < 0) return;
-    if (const int error = waitEmptied(); error != 0 && !failure_) {
+    if (host_->fd < 0) return;
+    if (const int error = host_->emptying.wait(); error != 0 && !failure_) {
         failure_ = hostErrorCode(error, HostAction::OpenOutput);
         discard();
         throw ConsoleError(*failure_, Operation::Open, {number_, name_}, "opening " + name_);
     }
     const bool writing = mode_ == Mode::Output && !failure_;
     int error = writing ? finishOutput() : 0;
-    writer_.reset();
-    reader_.reset();
-    if (hostCalls().close(fd_) != 0 && writing && error == 0 && errno != EINTR) error = errno;
-    fd_ = -1;
+    host_->writer.reset();
+    host_->reader.reset();
+    if (hostCalls().close(host_->fd) != 0 && writing && error == 0 && errno != EINTR) error = errno;
+    host_->fd = -1;
     // The new file is complete and synced: it takes the target's place.
-    if (replacement_.pending()) {
-        if (writing && error == 0) error = replacement_.putInPlace();
-        if (replacement_.pending()) discard();
+    if (host_->replacement.pending()) {
+        if (writing && error == 0) error = host_->replacement.putInPlace();
+        if (host_->replacement.pending()) discard();
     }
     if (error != 0) {
         failure_ = hostErrorCode(error, HostAction::Close);
@@ -338,12 +349,12 @@ void TextFile::close() {
 }
 
 void TextFile::discard() {
-    waitEmptied();
-    writer_.reset();
-    reader_.reset();
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    replacement_.abandon();
+    host_->emptying.wait();
+    host_->writer.reset();
+    host_->reader.reset();
+    if (host_->fd >= 0) ::close(host_->fd);
+    host_->fd = -1;
+    host_->replacement.abandon();
 }
 
 }  // namespace console

@@ -3,30 +3,26 @@
 // file reads ahead of the program; output is gathered into pieces of 1 MiB, which a
 // regular file writes behind it. A pipe, a FIFO or a device is opened without waiting for
 // its partner and used without blocking: where it has nothing to give or no room, the host
-// wait the file was opened with takes over. The byte-by-byte and write paths are inline.
+// wait the file was opened with takes over. The byte-by-byte and write paths are inline;
+// the descriptor, the threads and the new file of a replacing output are the file's host
+// side (TextFileHost.h), which the programs never see.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
-#include <cstring>
-#include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
-#include "console/files/FileIdentity.h"
 #include "console/files/HostWait.h"
 #include "console/files/LineEnds.h"
-#include "console/files/ReadAhead.h"
-#include "console/files/Replacement.h"
-#include "console/files/WriteBehind.h"
 #include "console/screen/CtrlZ.h"
 #include "console/values/ErrorCode.h"
 
 namespace console {
+
+struct FileIdentity;
 
 class TextFile {
   public:
@@ -42,17 +38,17 @@ class TextFile {
     // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
     static constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
     // An output file at least this long is emptied behind the program (empty()).
-    static constexpr off_t kEmptiedBehind = 8 << 20;
+    static constexpr std::int64_t kEmptiedBehind = 8 << 20;
 
     // `number` and `name` only name the file in the reports of its failures. A FIFO with no
     // writer opens as an empty input.
-    static std::unique_ptr<TextFile> openInput(const std::filesystem::path& path, int number,
+    static std::unique_ptr<TextFile> openInput(const std::string& path, int number,
                                                std::string_view name,
                                                HostWait& wait = HostWait::plain());
     // Opens (creating when missing) without emptying, so that the caller can look at the
     // identity first; empty() then truncates it. A FIFO with no reader is a device that is
     // not there (68).
-    static std::unique_ptr<TextFile> openOutput(const std::filesystem::path& path, int number,
+    static std::unique_ptr<TextFile> openOutput(const std::string& path, int number,
                                                 std::string_view name,
                                                 HostWait& wait = HostWait::plain());
     // A descriptor the caller already has (a copy of standard input or output), as it is:
@@ -64,7 +60,7 @@ class TextFile {
     // byte went out and was synced. Closed any other way (discard(), the destructor, or a
     // failure), the new file is removed and the target stays as it was. An existing
     // target's permission bits are kept; a link is followed to the file it names.
-    static std::unique_ptr<TextFile> openReplacing(const std::filesystem::path& target, int number,
+    static std::unique_ptr<TextFile> openReplacing(const std::string& target, int number,
                                                    std::string_view name,
                                                    HostWait& wait = HostWait::plain());
     // A file still open is closed as close() would, failures unreported.
@@ -74,10 +70,11 @@ class TextFile {
 
     Mode mode() const { return mode_; }
     void setEnding(Ending ending) { ending_ = ending; }
-    bool replacing() const { return replacement_.pending(); }
+    bool replacing() const;
     // The new file a replacing output writes, beside its target; empty for any other.
-    const std::string& newFile() const { return replacement_.newFile(); }
-    const FileIdentity& identity() const { return identity_; }
+    const std::string& newFile() const;
+    // Which host file this is, whatever name or link reached it.
+    const FileIdentity& identity() const;
 
     // True when the next byte is a Ctrl-Z or there is none.
     bool atEnd() {
@@ -149,10 +146,11 @@ class TextFile {
     void discard();
 
   private:
-    TextFile(int fd, Mode mode, int number, std::string_view name, HostWait& wait);
+    struct Host;
+    TextFile(std::unique_ptr<Host> host, Mode mode, int number, std::string_view name,
+             HostWait& wait);
     bool refill();
     bool readPlainLine(std::string& line);
-    int waitEmptied();
     void raiseIfNotEmptied();
     int readCharSlow();
     void writeSlow(std::string_view text);
@@ -162,16 +160,12 @@ class TextFile {
     [[noreturn]] void failWrite(int error);
     std::string where(const char* doing) const;
 
-    int fd_;
+    std::unique_ptr<Host> host_;
     Mode mode_;
     int number_;
     std::string name_;
-    FileIdentity identity_;
-    bool regular_ = false;
     // Input: the bytes of the current piece are buffer_[pos_..end_). buffer_[0] keeps the
     // byte before them, so that a byte taken just before a refill can still be given back.
-    std::unique_ptr<ReadAhead> reader_;
-    ReadAhead::Piece piece_;
     unsigned char* buffer_ = nullptr;
     std::size_t pos_ = 1;
     std::size_t end_ = 1;
@@ -180,16 +174,10 @@ class TextFile {
     LineEndProbe lineEnds_;
     // Output: the bytes not yet handed to the writer.
     std::string pending_;
-    std::unique_ptr<WriteBehind> writer_;
     std::size_t column_ = 0;
     Ending ending_ = Ending::CtrlZ;
-    // A replacing file: the new file, which takes its target's place at close().
-    Replacement replacement_;
     // The code of a write failure already raised: nothing more goes out.
     std::optional<ErrorCode> failure_;
-    // A large file being emptied behind the program, and the errno if that failed.
-    std::thread emptying_;
-    int emptyError_ = 0;
 };
 
 }  // namespace console

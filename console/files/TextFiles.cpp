@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <optional>
 
+#include "console/files/DriveSet.h"
+#include "console/files/FileIdentity.h"
 #include "console/files/HostError.h"
 #include "console/values/ConsoleError.h"
 
@@ -129,7 +131,7 @@ void TextFiles::openHostOutput(int number, const std::string& path, TextFile::En
     } else {
         opened = TextFile::openReplacing(path, number, name, wait_);
         // The new file is not the target yet: the target must not be a file being read.
-        if (::stat(path.c_str(), &info) == 0 && openElsewhere({info.st_dev, info.st_ino}, false))
+        if (::stat(path.c_str(), &info) == 0 && openElsewhere(identityOf(info), false))
             failOpening(err::FileAlreadyOpen, number, name);
     }
     opened->setEnding(ending);

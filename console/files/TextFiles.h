@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "console/files/DriveSet.h"
 #include "console/files/TextFile.h"
 #include "console/screen/ScreenGeometry.h"
 
 namespace console {
+
+class DriveSet;
+struct FileIdentity;
 
 // File numbers run from 1 to kMaxFileNumber. A number outside that range, or one that is not
 // open, is a bad file number (52); reading from or testing the end of an output file, or

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "console/files/DriveSet.h"
 #include "console/workbook/Workbook.h"
 
 using namespace console;
