@@ -37,6 +37,14 @@ class LineBuffer {
         line_[lineLength_ - 2] = '\r';
         line_[lineLength_ - 1] = '\n';
     }
+    // A page says how many lines it takes at least: its first room holds that many, and each
+    // room after it as many as the page has taken so far (at most a room's worth), so that a
+    // short page does not blank a whole room and a long one takes few.
+    void expectLines(std::size_t lines) {
+        finish();
+        nextRoomLines_ = std::clamp<std::size_t>(lines, 1, linesPerRoom_);
+        roomLinesTaken_ = 0;
+    }
     // The room of the lines not started goes back: only the lines started are printed.
     void finish() {
         if (linesLeft_ == 0) return;
@@ -62,17 +70,21 @@ class LineBuffer {
     static constexpr std::size_t kRoomBytes = 16 * 1024;
 
     void takeRoom() {
-        room_ = printer_.lineRoom(linesPerRoom_ * lineLength_);
+        room_ = printer_.lineRoom(nextRoomLines_ * lineLength_);
         next_ = room_;
-        linesLeft_ = linesPerRoom_;
+        linesLeft_ = nextRoomLines_;
+        roomLinesTaken_ += nextRoomLines_;
+        nextRoomLines_ = std::min(roomLinesTaken_, linesPerRoom_);
     }
 
     console::Printer& printer_;
     int width_;
     std::size_t lineLength_;  // indent, width and line end
     std::size_t linesPerRoom_;
-    char* room_ = nullptr;  // the printer's room for lines
-    char* next_ = nullptr;  // where the next line starts in it
+    std::size_t nextRoomLines_ = linesPerRoom_;  // in the next room taken
+    std::size_t roomLinesTaken_ = 0;             // since the page began
+    char* room_ = nullptr;                       // the printer's room for lines
+    char* next_ = nullptr;                       // where the next line starts in it
     std::size_t linesLeft_ = 0;
     char* line_ = nullptr;  // the line being filled
 };

@@ -109,6 +109,8 @@ void PagePrinter::header(const std::string& date, int batchNumber, int slice,
     out_.writeItem("Documentation for ");
     out_.writeItem(name);
     out_.endLine();
+    // The rules, the headings and at least a line for every row.
+    line_.expectLines(static_cast<std::size_t>(std::max(batch_.rowCount, 0)) + 3);
     rule();
 }
 
