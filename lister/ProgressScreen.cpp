@@ -71,54 +71,33 @@ void HeldProgress::writeStatusItems(long page, int rowSlot, int widestColumn, lo
     con_.writeNumber(cells, console::After::EndLine);
 }
 
-// This runs once per cell, so the line is put together in place, and only the count is
-// written again when the rest of the line is what the screen already shows: the items
-// before it land where they did the last time, whether or not the line wraps. A line that
-// fits behind column 35 is written with a single write, which puts the same characters in
-// the same cells as its items. A dot, and a count as long as the one written last (so
-// landing in the same cells), are only noted, and written when the screen can be seen.
-void HeldProgress::showCellStored(CellPlace place) {
-    const int x = 5 * place.columnIndex + 33;
-    const int y = 2 * place.rowSlot + 49;
-    if (held_.dotCount < HeldCells::kMostDots && con_.graphicsMode()) {
-        held_.dots[held_.dotCount++] = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-    } else {
-        hold_.writeHeld();
-        con_.plotPoint(x, y);
-    }
+namespace {
 
+// The first count whose item is longer than the item of `count` (a positive count).
+long firstLongerCount(long count) {
+    long below = 10;
+    while (below <= count)
+        below *= 10;
+    return below;
+}
+
+}  // namespace
+
+// The line is put together in place, and only the count is written again when the rest of
+// the line is what the screen already shows: the items before it land where they did the
+// last time, whether or not the line wraps. A line that fits behind column 35 is written
+// with a single write, which puts the same characters in the same cells as its items.
+void HeldProgress::showStatusLine(int rowSlot, long cells) {
+    hold_.writeHeld();  // what is held goes on the screen first
     StatusLine& status = status_;
     const long page = state_.batchesPrinted + 1L;
-    const bool prefixShown = status.onScreen && status.page == page &&
-                             status.rowSlot == place.rowSlot &&
+    const bool prefixShown = status.onScreen && status.page == page && status.rowSlot == rowSlot &&
                              status.widestColumn == state_.batch.widestColumn;
-    if (!prefixShown) buildStatusPrefix(page, place.rowSlot, state_.batch.widestColumn);
+    if (!prefixShown) buildStatusPrefix(page, rowSlot, state_.batch.widestColumn);
     char* const count = status.text + status.prefixLength;
-    // The count goes up by one from cell to cell: its digits are counted on in place.
-    const long cells = state_.batch.cellCount;
-    if (!prefixShown || status.count + 1 != cells ||
-        !console::countOnInPlace(count, status.length - status.prefixLength - 1))
-        status.length =
-            static_cast<std::size_t>(console::putNumberItem(count, cells) - status.text);
-    status.count = cells;
+    status.length = static_cast<std::size_t>(console::putNumberItem(count, cells) - status.text);
     status.onScreen = true;
     const std::string_view countText(count, status.length - status.prefixLength);
-
-    if (prefixShown && countText.size() == status.countLength) {
-        // A copy, since the line's text may change before it is written. Byte by byte: its
-        // digits were just counted on in place, and a wider read of bytes just written
-        // waits until the writes are done.
-        for (std::size_t i = 0; i < countText.size(); ++i)
-            held_.count[i] = countText[i];
-        held_.countLength = countText.size();
-        held_.countRow = status.countRow;
-        held_.countColumn = status.countColumn;
-        held_.countHeld = true;
-        con_.moveCursor(status.rowAfter, status.columnAfter);
-        hold_.heldChanged();
-        return;
-    }
-    hold_.writeHeld();  // what is held goes on the screen first
     if (prefixShown) {
         con_.moveCursor(status.countRow, status.countColumn);
         con_.writeItem(countText, console::After::EndLine);
@@ -129,27 +108,29 @@ void HeldProgress::showCellStored(CellPlace place) {
         status.countColumn = kStatusPlace.column + static_cast<int>(status.prefixLength);
     } else {
         con_.moveCursor(kStatusPlace.row, kStatusPlace.column);
-        writeStatusItems(page, place.rowSlot, state_.batch.widestColumn, cells);
+        writeStatusItems(page, rowSlot, state_.batch.widestColumn, cells);
     }
     status.countLength = countText.size();
+    status.countFrom = cells > 0 ? firstLongerCount(cells) / 10 : cells;
+    status.countBelow = cells > 0 ? firstLongerCount(cells) : cells;
     status.rowAfter = con_.cursorRow();
     status.columnAfter = con_.cursorColumn();
 }
 
-// The dots in the order of their cells, then the last count where its item goes, written as
-// it was; the console puts the cursor back where the cells left it.
+// The last dot is plotted again, which makes it the drawing position as plotting each in
+// turn leaves it, then the last count is written where its item goes; the console puts the
+// cursor back where the cells left it.
 void HeldProgress::write(console::Console& con) {
     HeldCells& held = held_;
-    // Set straight into the screen but the last, which is plotted and so becomes the
-    // drawing position, as plotting each in turn leaves it.
-    for (int i = 0; i + 1 < held.dotCount; ++i)
-        con.screen().setPoint(held.dots[i][0], held.dots[i][1]);
-    if (held.dotCount > 0)
-        con.plotPoint(held.dots[held.dotCount - 1][0], held.dots[held.dotCount - 1][1]);
-    held.dotCount = 0;
+    if (held.dotHeld) {
+        con.plotPoint(held.lastDot[0], held.lastDot[1]);
+        held.dotHeld = false;
+    }
     if (!held.countHeld) return;
-    con.moveCursor(held.countRow, held.countColumn);
-    con.writeItem(std::string_view(held.count, held.countLength), console::After::EndLine);
+    char text[console::kNumberItemRoom];
+    const auto length = static_cast<std::size_t>(console::putNumberItem(text, held.count) - text);
+    con.moveCursor(status_.countRow, status_.countColumn);
+    con.writeItem(std::string_view(text, length), console::After::EndLine);
     held.countHeld = false;
 }
 

@@ -30,8 +30,35 @@ class HeldProgress final : public console::HeldWriting {
 
     // Draws the screen for the batch about to be collected.
     void showProgressScreen();
-    // Puts the cell's dot on the map and rewrites the status line.
-    void showCellStored(CellPlace place);
+    // Puts the cell's dot on the map and rewrites the status line. Once per cell: inline,
+    // and what a cell of the row and the count width shown last changes is only held.
+    void showCellStored(CellPlace place) {
+        const int x = 5 * place.columnIndex + 33;
+        const int y = 2 * place.rowSlot + 49;
+        if (con_.graphicsMode()) {
+            // Straight into the screen, which nobody sees before what is held is written.
+            con_.screen().setPoint(x, y);
+            held_.lastDot = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+            held_.dotHeld = true;
+        } else {
+            hold_.writeHeld();
+            con_.plotPoint(x, y);
+        }
+        const StatusLine& status = status_;
+        const long cells = state_.batch.cellCount;
+        if (status.onScreen && status.rowSlot == place.rowSlot &&
+            status.widestColumn == state_.batch.widestColumn &&
+            status.page == state_.batchesPrinted + 1L && cells >= status.countFrom &&
+            cells < status.countBelow) {
+            // Only the count changes, and it lands in the cells of the count shown last.
+            held_.count = cells;
+            held_.countHeld = true;
+            con_.moveCursor(status.rowAfter, status.columnAfter);
+            hold_.heldChanged();
+            return;
+        }
+        showStatusLine(place.rowSlot, cells);
+    }
     void write(console::Console& con) override;
 
   private:
@@ -40,7 +67,6 @@ class HeldProgress final : public console::HeldWriting {
     struct StatusLine {
         char text[128] = {};
         std::size_t prefixLength = 0;  // up to and with " cells.."
-        long count = -1;               // the cell count the text ends with
         std::size_t length = 0;        // the whole text's
         long page = -1;
         int rowSlot = -1;
@@ -49,21 +75,21 @@ class HeldProgress final : public console::HeldWriting {
         int countRow = 1;       // where the count's item was written
         int countColumn = 1;
         std::size_t countLength = 0;  // how long it was
+        long countFrom = 0;           // the counts whose items are as long: countFrom..
+        long countBelow = 0;          // ..countBelow - 1
         int rowAfter = 1;             // where its line end left the cursor
         int columnAfter = 1;
     };
-    // The dots and the count of the cells stored but not yet written.
+    // What the cells stored since the last writing changed and is not yet written: the
+    // last dot (already in the screen, but not yet the drawing position) and the count.
     struct HeldCells {
-        static constexpr int kMostDots = 64;
-        int dotCount = 0;
-        std::array<std::array<std::int16_t, 2>, kMostDots> dots{};  // x and y
+        bool dotHeld = false;
+        std::array<std::int16_t, 2> lastDot{};  // x and y
         bool countHeld = false;
-        char count[console::kNumberItemRoom] = {};  // the count's item and where it goes
-        std::size_t countLength = 0;
-        int countRow = 1;
-        int countColumn = 1;
+        long count = 0;
     };
 
+    void showStatusLine(int rowSlot, long cells);
     void buildStatusPrefix(long page, int rowSlot, int widestColumn);
     void writeStatusItems(long page, int rowSlot, int widestColumn, long cells);
 
