@@ -84,8 +84,8 @@ class PagePrinter {
     const std::string dashes_;  // a rule's, as wide as the page
     // How many characters of a text fit on the line from the place of column j of a slice.
     std::vector<std::size_t> fits_;
-    // Where the rest of each cell's text starts in it, by column, for the row being printed.
-    std::array<std::size_t, kLastColumn + 1> restFrom_{};
+    // What is left of each cell's text, by column, for the row being printed.
+    std::array<TextRest, kLastColumn + 1> rests_{};
     std::string rowStart_;  // "&" and the label of the row being printed
 };
 
@@ -146,7 +146,7 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
     const std::size_t* const fits = fits_.data();
     std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
     std::string* const texts = batch_.cellTexts.data();
-    std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
+    TextRest* const rests = rests_.data() + firstColumn - 1;
     bool continued = false;
     for (int j = named; j >= 1; --j) {
         const int cell = cells[j];
@@ -154,19 +154,18 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
             ++span;
             continue;
         }
-        std::string& text = texts[cell];
-        const std::size_t from = restFrom[j];
-        const std::size_t left = text.size() - from;
+        const std::string_view text = texts[cell];
+        const TextRest rest = rests[j];
+        const std::size_t left = rest.length(text);
         const std::size_t room = width * span;
         std::size_t count = left < room ? left : room;
         if (count > fits[j]) count = fits[j];
-        console::copyShort(positions + width * static_cast<std::size_t>(j), text.data() + from,
-                           count);
+        rest.put(positions + width * static_cast<std::size_t>(j), text, count);
         if (left <= room) {
             cells[j] = 0;  // the cell is used up
         } else {
             // The part left over is marked as a continuation.
-            restFrom[j] = continueText(text, from, room);
+            rests[j] = rest.after(room);
             continued = true;
         }
         span = 1;
@@ -186,7 +185,7 @@ std::size_t PagePrinter::steadyLines(int rowSlot, int firstColumn, int columns) 
     std::size_t lines = std::numeric_limits<std::size_t>::max();
     for (int k = firstColumn; k < firstColumn + columns; ++k) {
         if (cells[k] == 0) return 0;
-        const std::size_t left = batch_.cellTexts[cells[k]].size() - restFrom_[k];
+        const std::size_t left = rests_[k].length(batch_.cellTexts[cells[k]]);
         if (left <= width) return 0;
         // Each line takes `width` characters and gives back the mark's three.
         lines = std::min(lines, (left - width + width - kContinuedMarkLength - 1) /
@@ -196,25 +195,23 @@ std::size_t PagePrinter::steadyLines(int rowSlot, int firstColumn, int columns) 
 }
 
 // Steady lines need no look at spans or used-up cells: each cell's rest goes into its
-// column. The first line takes the rest as the text holds it; every further line is the
-// mark and the characters that follow those printed, put straight into the line rather
-// than first written over the text and read back from it (a read of bytes just written
-// waits until the writes are done). The text is left as continueText leaves it: the mark
-// in front of what is still to be printed.
+// column. The first line takes the rest as it stands; every further line is the mark and
+// the characters that follow those printed.
 void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns) {
     const auto width = static_cast<std::size_t>(settings_.cellWidth);
     const std::size_t step = width - kContinuedMarkLength;
     const std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
     std::string* const texts = batch_.cellTexts.data();
-    std::size_t* const restFrom = restFrom_.data() + firstColumn - 1;
+    TextRest* const rests = rests_.data() + firstColumn - 1;
     // By column of the slice, from 1: where the characters not yet printed start.
     std::array<const char*, kLastColumn + 1> next;
     startLine();
     char* positions = line_.positions();
     for (int j = 1; j <= columns; ++j) {
-        const char* const rest = texts[cells[j]].data() + restFrom[j];
-        console::copyShort(positions + width * static_cast<std::size_t>(j), rest, width);
-        next[j] = rest + width;
+        const std::string_view text = texts[cells[j]];
+        const TextRest rest = rests[j];
+        rest.put(positions + width * static_cast<std::size_t>(j), text, width);
+        next[j] = text.data() + rest.from + (width - rest.markLength());
     }
     for (std::size_t line = 1; line < lines; ++line) {
         startLine();
@@ -226,13 +223,8 @@ void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColu
             next[j] += step;
         }
     }
-    for (int j = 1; j <= columns; ++j) {
-        std::string& text = texts[cells[j]];
-        const std::size_t from =
-            static_cast<std::size_t>(next[j] - text.data()) - kContinuedMarkLength;
-        std::memcpy(text.data() + from, kContinuedMark, kContinuedMarkLength);
-        restFrom[j] = from;
-    }
+    for (int j = 1; j <= columns; ++j)
+        rests[j] = {static_cast<std::size_t>(next[j] - texts[cells[j]].data()), true};
 }
 
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
@@ -241,7 +233,7 @@ void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
     // Every cell of the row starts with its whole text.
     const int lastNamed = std::min(firstColumn + columns - 1, kLastColumn);
     for (int k = std::max(firstColumn, 0); k <= lastNamed; ++k)
-        restFrom_[k] = 0;
+        rests_[k] = {};
     bool continued;
     do {
         if (const std::size_t lines = steadyLines(rowSlot, firstColumn, columns))

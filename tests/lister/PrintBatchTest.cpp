@@ -179,22 +179,31 @@ TEST(PrintBatch, TextsRunOnIntoEmptyColumnsAndOntoFurtherLines) {
     }
 }
 
-// The rest of a text is kept in place inside it; it must read as the plain rule makes it:
-// "&", two blanks and what follows the printed characters, for every length printed.
+// The rest of a text is kept as where it goes on and whether the mark stands before it; it
+// must read as the plain rule makes it: "&", two blanks and what follows the printed
+// characters, for every length printed, and put in part or whole.
 TEST(PrintBatch, AContinuedTextReadsAsTheMarkBeforeTheRest) {
     std::mt19937 random(15);
+    const auto restText = [](std::string_view text, TextRest rest, std::size_t count) {
+        std::string out(count, '?');
+        rest.put(out.data(), text, count);
+        return out;
+    };
     for (int round = 0; round < 2000; ++round) {
         std::string text(std::uniform_int_distribution<std::size_t>(1, 255)(random), ' ');
         for (char& ch : text)
             ch = static_cast<char>(std::uniform_int_distribution<int>('!', '~')(random));
         std::string plain = text;
-        std::size_t restFrom = 0;
-        // Lines of any room, as spans and cell widths give them, until the rest fits.
-        std::uniform_int_distribution<std::size_t> room(1, 40);
+        TextRest rest;
+        // Lines of any room a cell width of 5 or more and spans give, until the rest fits.
+        std::uniform_int_distribution<std::size_t> room(5, 40);
         for (std::size_t printed = room(random); plain.size() > printed; printed = room(random)) {
             plain.replace(0, printed, "&  ");
-            restFrom = continueText(text, restFrom, printed);
-            ASSERT_EQ(std::string_view(text).substr(restFrom), plain) << round;
+            rest = rest.after(printed);
+            ASSERT_EQ(rest.length(text), plain.size()) << round;
+            ASSERT_EQ(restText(text, rest, plain.size()), plain) << round;
+            const std::size_t part = random() % (plain.size() + 1);
+            ASSERT_EQ(restText(text, rest, part), plain.substr(0, part)) << round;
         }
     }
 }
