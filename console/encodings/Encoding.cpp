@@ -225,20 +225,23 @@ std::string_view Encoding::byteOrderMark() const {
     return kind() == Kind::Utf8 ? kUtf8ByteOrderMark : std::string_view{};
 }
 
-std::size_t Encoding::lengthOfCharacters(std::string_view bytes, std::size_t count) const {
+std::optional<std::size_t> Encoding::lengthOfFirstCharacters(std::string_view bytes,
+                                                             std::size_t count) const {
     switch (kind()) {
         case Kind::Cp437:
         case Kind::SingleByte:
-            return std::min(bytes.size(), count);
+            if (bytes.size() < count) return std::nullopt;
+            return count;
         case Kind::Utf8:
-            return utf8LengthOfCharacters(bytes, count);
+            return utf8LengthOfFirstCharacters(bytes, count);
         case Kind::MultiByte:
             break;
     }
     std::size_t at = 0;
-    for (; count > 0 && at < bytes.size(); --count) {
+    for (; count > 0; --count) {
+        if (at == bytes.size()) return std::nullopt;
         const Step step = definition_->iconv->first(bytes.substr(at));
-        if (step.kind == Step::Incomplete) return bytes.size();
+        if (step.kind == Step::Incomplete) return std::nullopt;
         at += step.kind == Step::Character ? step.length : 1;
     }
     return at;

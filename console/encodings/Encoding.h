@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,9 +64,11 @@ class Encoding {
     // Reading records. The mark that may open a file in this encoding and is no part of
     // its text (UTF-8's byte-order mark); empty for the others.
     std::string_view byteOrderMark() const;
-    // The bytes of the first `count` characters of `bytes`, or all of them when they hold
-    // fewer; a character is never cut (bytes that are no character count one each).
-    std::size_t lengthOfCharacters(std::string_view bytes, std::size_t count) const;
+    // The line reader's limit: the bytes of the first `count` characters of `bytes` once
+    // they hold them whole, nothing while they hold fewer (or the last is cut short). A
+    // character is never cut; bytes that are no character count one each.
+    std::optional<std::size_t> lengthOfFirstCharacters(std::string_view bytes,
+                                                       std::size_t count) const;
     // Maps the columns of a record into `map`. Returns 0 when every byte belongs to a
     // character of the encoding, otherwise the column (counted from 1) at which the first
     // bytes that are none stand; `map` then holds the columns before it.

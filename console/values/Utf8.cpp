@@ -1,6 +1,8 @@
 // Checking and stepping through UTF-8.
 #include "console/values/Utf8.h"
 
+#include <algorithm>
+
 namespace console {
 
 namespace {
@@ -68,39 +70,69 @@ char32_t utf8CodePoint(std::string_view bytes, std::size_t length) {
     return cp;
 }
 
-std::size_t utf8CharacterCount(std::string_view bytes) {
-    std::size_t count = 0;
-    for (const char byte : bytes)
-        count += startsUtf8Character(static_cast<unsigned char>(byte));
-    return count;
-}
-
-std::size_t utf8LengthOfCharacters(std::string_view bytes, std::size_t count) {
+std::optional<std::size_t> utf8LengthOfFirstCharacters(std::string_view bytes, std::size_t count) {
+    std::size_t last = 0;  // where the last character seen starts
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (!startsUtf8Character(static_cast<unsigned char>(bytes[i]))) continue;
         if (count == 0) return i;
         --count;
+        last = i;
     }
+    if (count > 0 || bytes.empty()) return std::nullopt;
+    const std::size_t announced = announcedLength(static_cast<unsigned char>(bytes[last]));
+    if (bytes.size() - last < announced) return std::nullopt;
     return bytes.size();
 }
 
-bool holdsUtf8Letters(std::string_view window, bool whole) {
-    if (window.starts_with(kUtf8ByteOrderMark)) return true;
-    bool letters = false;
+// The character a piece cut is made whole with the first bytes of the next.
+bool Utf8Probe::completeCarried(std::string_view bytes, std::size_t& taken) {
+    const std::size_t length = announcedLength(static_cast<unsigned char>(carried_[0]));
+    taken = std::min(length - carriedLength_, bytes.size());
+    std::copy_n(bytes.data(), taken, carried_ + carriedLength_);
+    carriedLength_ += taken;
+    if (carriedLength_ < length) return true;
+    carriedLength_ = 0;
+    if (utf8CharacterLength(std::string_view(carried_, length)) == 0) return false;
+    letters_ = true;
+    return true;
+}
+
+void Utf8Probe::look(std::string_view bytes) {
+    if (decided_ || bytes.empty()) return;
+    std::size_t count = std::min(bytes.size(), kWindow - seen_);
+    const std::size_t ctrlZ = bytes.substr(0, count).find('\x1A');
+    if (ctrlZ != bytes.npos) count = ctrlZ;
+    const std::string_view window = bytes.substr(0, count);
     std::size_t i = 0;
-    while (i < window.size()) {
+    if (carriedLength_ > 0 && !completeCarried(window, i)) invalid_ = true;
+    while (i < count && !invalid_) {
         if (static_cast<unsigned char>(window[i]) < 0x80) {
             ++i;
             continue;
         }
         const std::string_view rest = window.substr(i);
         const std::size_t length = utf8CharacterLength(rest);
-        // A character the window's end cuts short may be whole in the file.
-        if (length == 0) return letters && !whole && cutShort(rest);
-        letters = true;
-        i += length;
+        if (length > 0) {
+            letters_ = true;
+            i += length;
+        } else if (cutShort(rest)) {
+            std::copy_n(rest.data(), rest.size(), carried_);
+            carriedLength_ = rest.size();
+            break;
+        } else {
+            invalid_ = true;
+        }
     }
-    return letters;
+    seen_ += count;
+    if (invalid_ || ctrlZ != bytes.npos || seen_ == kWindow) decide(seen_ == kWindow);
+}
+
+// A character cut short at the end of the file, or before its Ctrl-Z, is no character; one
+// the end of the window cuts may be whole in the file.
+void Utf8Probe::decide(bool windowFull) {
+    if (decided_) return;
+    if (carriedLength_ > 0 && !windowFull) invalid_ = true;
+    decided_ = true;
 }
 
 }  // namespace console

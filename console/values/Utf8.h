@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace console {
@@ -24,19 +25,41 @@ std::size_t utf8CharacterLength(std::string_view bytes);
 // start of `bytes`.
 char32_t utf8CodePoint(std::string_view bytes, std::size_t length);
 
-// The number of characters in the first bytes of a text, counting every byte that starts
-// one (utf8CharacterLength tells which are whole).
-std::size_t utf8CharacterCount(std::string_view bytes);
+// The bytes of the first `count` characters of a text, once it holds them whole: up to the
+// byte that starts the next character, or to its end when the last of them ends there.
+// Nothing while it holds fewer, or the last is cut short. A character's bytes are its
+// start byte and the continuation bytes after it, whether or not they are a valid form.
+std::optional<std::size_t> utf8LengthOfFirstCharacters(std::string_view bytes, std::size_t count);
 
-// The bytes of the first `count` characters of a text (all of it when it has fewer): the
-// cut falls before the byte that starts character `count` + 1.
-std::size_t utf8LengthOfCharacters(std::string_view bytes, std::size_t count);
+// Whether the start of a file is UTF-8 text with at least one letter of more than one
+// byte, told from its bytes as they are read, piece by piece: its first 64 KiB (or all of
+// it when it is shorter; the bytes after a Ctrl-Z are not part of the file) are whole
+// characters, but for a last one that the end of the 64 KiB cuts. ASCII alone is not told
+// apart from other character sets, and a file with any byte that is no part of a character
+// is none.
+class Utf8Probe {
+  public:
+    static constexpr std::size_t kWindow = 64 * 1024;
 
-// Whether the first bytes of a file (a window of them, `whole` when the file ends within it)
-// are UTF-8 text with at least one letter of more than one byte: every byte is part of a
-// whole character, except for a last character that the end of a window which is not whole
-// cuts short. ASCII alone is not told apart from any other character set, and neither is a
-// file in which any byte is no part of a character.
-bool holdsUtf8Letters(std::string_view window, bool whole);
+    // The next bytes of the file.
+    void look(std::string_view bytes);
+    // The file has no more bytes.
+    void end() { decide(false); }
+    bool decided() const { return decided_; }
+    // Once decided: whether the window holds UTF-8 letters.
+    bool holdsLetters() const { return decided_ && letters_ && !invalid_; }
+
+  private:
+    void decide(bool windowFull);
+    bool completeCarried(std::string_view bytes, std::size_t& taken);
+
+    std::size_t seen_ = 0;
+    // The first bytes of a character that the last piece cut.
+    char carried_[4] = {};
+    std::size_t carriedLength_ = 0;
+    bool letters_ = false;
+    bool invalid_ = false;
+    bool decided_ = false;
+};
 
 }  // namespace console

@@ -129,27 +129,44 @@ TEST(Encoding, FieldsAreCutAtCharacters) {
     EXPECT_EQ(map.part(record, 1, 8), "ABCDEFG\xC3");  // code page 437: a byte a column
 }
 
+// The line reader takes a line of 255 characters once the 255th is whole.
 TEST(Encoding, TheLineReaderNeverCutsACharacter) {
-    EXPECT_EQ(Encoding::named("utf-8").lengthOfCharacters("A\xC3\x89"
-                                                          "B",
-                                                          2),
-              3u);
-    EXPECT_EQ(Encoding::named("utf-8").lengthOfCharacters("A\xC3\x89"
-                                                          "B",
-                                                          9),
-              4u);
-    EXPECT_EQ(Encoding::named("utf-8").lengthOfCharacters("\xE2\x82\xAC\xE2\x82\xAC", 1), 3u);
-    EXPECT_EQ(Encoding().lengthOfCharacters("A\xC3\x89"
-                                            "B",
-                                            2),
-              2u);
-    EXPECT_EQ(Encoding::named("latin1").lengthOfCharacters("abc", 2), 2u);
+    constexpr auto none = std::nullopt;
+    const struct {
+        const char* encoding;
+        std::string_view bytes;
+        std::size_t count;
+        std::optional<std::size_t> length;
+    } cases[] = {
+        {"utf-8",
+         "A\xC3\x89"
+         "B",
+         2, 3},
+        {"utf-8", "A\xC3\x89", 2, 3},
+        {"utf-8", "A\xC3", 2, none},  // the second letter is not whole yet
+        {"utf-8", "A\xC3\x89", 3, none},
+        {"utf-8", "\xE2\x82\xAC\xE2\x82\xAC", 1, 3},
+        {"utf-8", "\xFF\xFF", 1, 1},  // bytes that are no character count one each
+        {"cp437",
+         "A\xC3\x89"
+         "B",
+         2, 2},
+        {"cp437", "A", 2, none},
+        {"latin1", "abc", 2, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Encoding::named(c.encoding).lengthOfFirstCharacters(c.bytes, c.count), c.length)
+            << c.encoding << " " << testing::PrintToString(c.bytes);
     if (const auto eucJp = iconvSet("EUC-JP")) {
-        EXPECT_EQ(eucJp->lengthOfCharacters("\xA4\xA2"
-                                            "a\x8F\xB0\xA1"
-                                            "b",
-                                            3),
+        EXPECT_EQ(eucJp->lengthOfFirstCharacters("\xA4\xA2"
+                                                 "a\x8F\xB0\xA1"
+                                                 "b",
+                                                 3),
                   6u);
+        EXPECT_EQ(eucJp->lengthOfFirstCharacters("\xA4\xA2"
+                                                 "a\x8F\xB0",
+                                                 3),
+                  none);
         ColumnMap map;
         EXPECT_EQ(eucJp->mapColumns("\xA4\xA2"
                                     "a\x8F\xB0\xA1",

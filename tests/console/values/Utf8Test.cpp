@@ -39,24 +39,46 @@ TEST(Utf8, CharacterLengths) {
     EXPECT_EQ(utf8CodePoint("\xC3\x89", 2), U'\u00C9');
 }
 
-// The suggestion of UTF-8 for a file read as code page 437 rests on this.
+namespace {
+
+// The probe's answer for a file of `bytes`, read in pieces of `piece` bytes.
+bool holdsLetters(std::string_view bytes, std::size_t piece) {
+    Utf8Probe probe;
+    for (std::size_t at = 0; at < bytes.size() && !probe.decided(); at += piece)
+        probe.look(bytes.substr(at, piece));
+    probe.end();
+    return probe.holdsLetters();
+}
+
+}  // namespace
+
+// The suggestion of UTF-8 for a file read as code page 437 rests on this. Every file is
+// also read a byte at a time, so that every character is cut between two pieces.
 TEST(Utf8, TheStartOfAFileHoldsUtf8Letters) {
+    // With a letter of two bytes before it, the window's last byte is the one after these.
+    const std::string window(Utf8Probe::kWindow - 3, 'a');
     const struct {
-        std::string_view window;
-        bool whole;
+        std::string bytes;
         bool letters;
     } cases[] = {
-        {"plain ASCII\r\n", true, false},
-        {"caf\xC3\xA9\r\n", true, true},
-        {"\xEF\xBB\xBFplain", true, true},      // a byte-order mark says so alone
-        {"caf\x82\r\n", true, false},           // code page 437
-        {"caf\xC3\xA9 \x82", true, false},      // one byte that is no character spoils it
-        {"caf\xC3\xA9 \xE2\x82", false, true},  // the window's end cuts a character
-        {"caf\xC3\xA9 \xE2\x82", true, false},  // the file's end does not
-        {"ab\xC3", false, false},               // no whole letter
-        {"", true, false},
+        {"plain ASCII\r\n", false},
+        {"caf\xC3\xA9\r\n", true},
+        {"\xEF\xBB\xBFplain", true},               // a byte-order mark is a letter of its own
+        {"caf\x82\r\n", false},                    // code page 437
+        {"caf\xC3\xA9 \x82", false},               // one byte that is no character spoils it
+        {"caf\xC3\xA9 \xE2\x82", false},           // so does a letter the file's end cuts
+        {"caf\xC3\xA9 \xE2\x82\x1A\xAC", false},   // or its Ctrl-Z
+        {"caf\xC3\xA9\x1A\x82", true},             // the bytes after a Ctrl-Z are padding
+        {"\xC3\xA9" + window + "\xE2\x82", true},  // the window's end cuts a letter
+        {"\xC3\xA9" + window + "\x82", false},
+        {"\xC3\xA9" + window + "a\x82", true},  // beyond the window nothing counts
+        {window + "aaa\xC3\xA9", false},
+        {"", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(holdsUtf8Letters(c.window, c.whole), c.letters)
-            << testing::PrintToString(c.window);
+    for (const auto& c : cases) {
+        EXPECT_EQ(holdsLetters(c.bytes, 1 << 20), c.letters)
+            << testing::PrintToString(c.bytes.substr(0, 40));
+        EXPECT_EQ(holdsLetters(c.bytes, 1), c.letters)
+            << testing::PrintToString(c.bytes.substr(0, 40));
+    }
 }
