@@ -25,7 +25,7 @@ cells_rows=${CELL_ROWS:-20000}  # rows of 50 cells
 big=${BIG:-16}                  # the big parts have BIG times the records and cells
 label_cells=${LABEL_CELLS:-1000000}
 label_length=240
-parts=${PARTS:-conversion conversion-big listing listing-big labels memory}
+parts=${PARTS:-conversion conversion-big encoding listing listing-big labels memory}
 repeat=${REPEAT:-5}  # rounds in each part
 cores=$(nproc)       # the processors this run may use
 work=$(mktemp -d "${TMPDIR:-/tmp}/slgl-bench.XXXXXX")
@@ -128,6 +128,9 @@ declare -A label=(
     [sliceup_screens]="sliceup on its screens"
     [sliceup_script]="sliceup --layout"
     [sliceup_csv]="sliceup --layout --csv"
+    [sliceup_cp437]="sliceup --layout, UTF-8 read as cp437"
+    [sliceup_utf8]="sliceup --layout --encoding utf-8"
+    [sliceup_latin1]="sliceup --layout --encoding latin1"
     [mawk_convert]="mawk convert.awk"
     [gridlog_screens]="gridlog on its screens"
     [gridlog_script]="gridlog from a script"
@@ -149,6 +152,18 @@ run_sliceup_csv() {
     timed peak "$sliceup" --layout "$dir/layout.csv" --csv "$input" "$dir/script.csv" \
         2> "$dir/report" || failed "sliceup --csv" "$dir/report"
 }
+# The records with letters beyond ASCII: $input in UTF-8, read as code page 437 (the
+# default) and as UTF-8, and $dir/latin1.txt, the same records in Latin-1.
+run_encoded() {  # output encoding-option... input
+    local output=$1
+    shift
+    fresh "$dir/$output"
+    timed "$sliceup" --layout "$dir/layout.csv" "$@" "$dir/$output" 2> "$dir/report" ||
+        failed "sliceup --layout $*" "$dir/report"
+}
+run_sliceup_cp437() { run_encoded cp437.prn "$input"; }
+run_sliceup_utf8() { run_encoded utf8.prn --encoding utf-8 "$input"; }
+run_sliceup_latin1() { run_encoded latin1.prn --encoding latin1 "$dir/latin1.txt"; }
 run_mawk_convert() {
     fresh "$dir/mawk.prn"
     timed mawk -f "$root/bench/convert.awk" "$input" > "$dir/mawk.prn" || failed mawk
@@ -299,6 +314,35 @@ conversion_part() {
     clean_part
 }
 
+# The conversion of $1 records of 80 characters with a letter of two bytes in UTF-8 in each,
+# read as UTF-8 and, the same records in Latin-1, as Latin-1, against the UTF-8 file read
+# as code page 437 (a column a byte), with the target for both over that run. In Latin-1 a
+# column is a byte again: mawk's conversion of that file is what the Latin-1 run must write,
+# and the UTF-8 run writes the same text in UTF-8.
+encoding_part() {
+    local n=$1 target=$2
+    dir=$work/enc input=$work/enc/letters.txt floor_size=""
+    part_title="encodings, $n records"
+    mkdir -p "$dir"
+    mawk -v n="$n" -v letters=1 -f "$root/bench/gen-records.awk" > "$input"
+    iconv -f UTF-8 -t LATIN1 "$input" > "$dir/latin1.txt"
+    write_layout "$dir/layout.csv"
+    echo "== encodings: $n records of 80 characters, $(stat -c %s "$input") bytes in UTF-8"
+    local -a who=(sliceup_cp437 sliceup_utf8 sliceup_latin1)
+    rounds "${who[@]}"
+    print_times "${who[@]}"
+    print_ratios_heading
+    ratio sliceup_utf8 sliceup_cp437 "$target"
+    ratio sliceup_latin1 sliceup_cp437 "$target"
+    mawk -f "$root/bench/convert.awk" "$dir/latin1.txt" > "$dir/mawk.prn"
+    check "sliceup --encoding latin1's output the same bytes as mawk's" \
+        "$(same_bytes "$dir/latin1.prn" "$dir/mawk.prn")"
+    iconv -f LATIN1 -t UTF-8 "$dir/latin1.prn" > "$dir/latin1-in-utf8.prn"
+    check "sliceup --encoding utf-8's output the Latin-1 run's text" \
+        "$(same_bytes "$dir/utf8.prn" "$dir/latin1-in-utf8.prn")"
+    clean_part
+}
+
 # The listing of $1 rows of 50 cells (labels of $2 characters), with the targets for gridlog
 # without screens over the mawk split, over the one-thread loop and over the two-thread one.
 listing_part() {
@@ -388,6 +432,7 @@ for part in $parts; do
     case $part in
         conversion) conversion_part "$records" 0.15 - - 1.2 - ;;
         conversion-big) conversion_part $((records * big)) 0.15 2.5 1.6 1.2 3.0 ;;
+        encoding) encoding_part "$records" 1.5 ;;
         listing) listing_part "$cells_rows" 0 - - - ;;
         listing-big) listing_part $((cells_rows * big)) 0 0.55 2.5 - ;;
         labels) listing_part $((label_cells / 50)) "$label_length" 0.85 - 1.3 ;;
