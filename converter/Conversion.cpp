@@ -5,6 +5,7 @@
 #include "converter/LayoutFile.h"
 #include "converter/OutputLine.h"
 #include "converter/ProgressRows.h"
+#include "converter/RecordColumns.h"
 #include "converter/RecordLines.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
@@ -42,30 +43,43 @@ void saveLayout(Session& session) {
     });
 }
 
-// The next record of the input, its quotes replaced, counted in the totals; false at the end
-// of the input.
-bool readRecord(Session& session, std::string& record) {
+// The record in hand: its bytes, and where its columns stand among them.
+struct Record {
+    std::string bytes;
+    console::ColumnMap columns;
+};
+
+// The next record of the input, its columns mapped and its quotes replaced, counted in the
+// totals; false at the end of the input.
+bool readRecord(Session& session, Record& record) {
     console::Console& con = session.con;
     Totals& totals = session.state.totals;
     if (atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); })) return false;
     totals.recordCount += 1;
-    atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, record); });
-    totals.quoteCount += replaceQuotes(record);
+    atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, record.bytes); });
+    atStatement(statement::RecordCharacters, [&] {
+        mapRecordColumns(session.options.encoding, record.bytes, totals.recordCount,
+                         {kInputFile, session.state.fileChoice.inputName}, record.columns);
+    });
+    totals.quoteCount += replaceQuotes(record.bytes);
     return true;
 }
 
-// The output line of the record just read, written to the output file and shown.
-void writeRecord(Session& session, RecordLines& lines, std::string_view record, std::string& line,
-                 ProgressRows& progress) {
+// The output line of the record just read, written to the output file and shown, each
+// character as its PC glyph.
+// The line and its glyphs are texts the caller keeps, reused from record to record.
+void writeRecord(Session& session, RecordLines& lines, const Record& record, std::string& line,
+                 std::string& glyphs, ProgressRows& progress) {
     console::Console& con = session.con;
     Totals& totals = session.state.totals;
-    totals.zeroFillCount += atStatement(
-        statement::NumericField, [&] { return lines.build(record, totals.recordCount, line); });
+    totals.zeroFillCount += atStatement(statement::NumericField, [&] {
+        return lines.build(record.bytes, record.columns, totals.recordCount, line);
+    });
     // The progress rows are written from here (ProgressRows::show).
     con.moveCursor(kProgressPlace.row, kProgressPlace.column);
     atStatement(statement::LineWriting,
                 [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
-    progress.show(totals.recordCount, line);
+    progress.show(totals.recordCount, session.options.encoding.screenText(line, glyphs));
 }
 
 // The items supply the blanks around the numbers; one that does not fit on the rest of
@@ -125,14 +139,17 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord) {
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails.
     ProgressRows progress(con);
-    std::string record;
+    Record record;
     std::string line;
+    std::string glyphs;
     if (!readRecord(session, record)) return;
-    if (firstRecord)
-        atStatement(statement::NumericField, [&] { firstRecord(st.fieldLayout, record); });
+    if (firstRecord) {
+        atStatement(statement::NumericField,
+                    [&] { firstRecord(st.fieldLayout, record.bytes, record.columns); });
+    }
     RecordLines lines(st.fieldLayout, st.numberLines, session.options.outputForm);
     do {
-        writeRecord(session, lines, record, line, progress);
+        writeRecord(session, lines, record, line, glyphs, progress);
     } while (readRecord(session, record));
 }
 

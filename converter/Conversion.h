@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "console/encodings/ColumnMap.h"
 #include "converter/ConverterState.h"
 #include "converter/Session.h"
 
@@ -17,9 +18,10 @@ ConverterStep numberingQuestion(Session& session);
 // ExitQuestion. With a layout file asked for, the layout is written to it first.
 ConverterStep conversion(Session& session);
 
-// What a run decides from the first record of the input (its quotes replaced) before any
-// line is built: a layout file may leave the type of a field to it.
-using FirstRecordStep = std::function<void(FieldLayout& layout, std::string_view firstRecord)>;
+// What a run decides from the first record of the input (its quotes replaced, its columns
+// mapped) before any line is built: a layout file may leave the type of a field to it.
+using FirstRecordStep = std::function<void(FieldLayout& layout, std::string_view firstRecord,
+                                           const console::ColumnMap& columns)>;
 
 // The record loop of the conversion: with input file 1 and output file 2 open, converts
 // every record of file 1 into a line of file 2 (in the run's output form), the counters

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/encodings/ColumnMap.h"
 #include "converter/FieldLayout.h"
 
 namespace converter {
@@ -39,14 +40,21 @@ struct FileChoice {
 };
 
 // The first records of the input file, read once the output file is chosen; one of them is
-// the template that the fields are cut from.
+// the template that the fields are cut from. Widths and columns count the characters of the
+// input's encoding; in code page 437 every byte is one.
 struct SampleRecords {
-    std::array<std::string, kSampleCount + 1> records;  // 1..recordCount are used
-    int recordCount = 0;                                // 0 to 5
+    std::array<std::string, kSampleCount + 1> records;  // 1..recordCount are used, as read
+    // Where the columns of each record stand among its bytes, and its characters as the
+    // screens show them, one PC character a column (the record itself in code page 437).
+    std::array<console::ColumnMap, kSampleCount + 1> columns;
+    std::array<std::string, kSampleCount + 1> shown;
+    int recordCount = 0;     // 0 to 5
     int templateIndex = 0;   // 0 while the output file is chosen, then 1..recordCount
-    int maxRecordWidth = 0;  // the longest sample's length, 0 when there is none
+    int maxRecordWidth = 0;  // the longest sample's width, 0 when there is none
 
     const std::string& templateRecord() const { return records[templateIndex]; }
+    const console::ColumnMap& templateColumns() const { return columns[templateIndex]; }
+    const std::string& templateShown() const { return shown[templateIndex]; }
 };
 
 // The marking on the template screen, cleared whenever the screen is drawn afresh.

@@ -25,6 +25,14 @@ void appendQuoted(std::string& line, std::string_view text) {
 
 int buildCsvLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
                  std::int64_t recordNumber, std::string& line) {
+    console::ColumnMap bytes;
+    bytes.setBytes(recordText.size());
+    return buildCsvLine(recordText, bytes, layout, numberLines, recordNumber, line);
+}
+
+int buildCsvLine(std::string_view recordText, const console::ColumnMap& columns,
+                 const FieldLayout& layout, bool numberLines, std::int64_t recordNumber,
+                 std::string& line) {
     line.clear();
     int zeroFills = 0;
     bool first = true;
@@ -34,7 +42,7 @@ int buildCsvLine(std::string_view recordText, const FieldLayout& layout, bool nu
     };
     for (int k = 1; k <= layout.fieldCount; ++k) {
         if (layout.isOmitted[k]) continue;
-        const std::string_view text = fieldPart(recordText, layout, k);
+        const std::string_view text = fieldPart(recordText, columns, layout, k);
         separate();
         if (!layout.isNumeric[k]) {
             appendQuoted(line, text);

@@ -18,5 +18,9 @@ namespace converter {
 // raises code 6, as in the import form.
 int buildCsvLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
                  std::int64_t recordNumber, std::string& line);
+// The same for a record whose columns are the characters `columns` maps.
+int buildCsvLine(std::string_view recordText, const console::ColumnMap& columns,
+                 const FieldLayout& layout, bool numberLines, std::int64_t recordNumber,
+                 std::string& line);
 
 }  // namespace converter

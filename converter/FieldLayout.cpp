@@ -16,4 +16,10 @@ std::string_view fieldPart(std::string_view record, const FieldLayout& layout, i
     return textPart(record, start, layout.fieldStart[k] - start);
 }
 
+std::string_view fieldPart(std::string_view record, const console::ColumnMap& columns,
+                           const FieldLayout& layout, int k) {
+    const int start = layout.fieldStart[k - 1];
+    return columns.part(record, start, layout.fieldStart[k] - start);
+}
+
 }  // namespace converter

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "console/encodings/ColumnMap.h"
+
 namespace converter {
 
 inline constexpr int kMaxFields = 26;
@@ -29,5 +31,10 @@ std::string_view textPart(std::string_view text, int start, int count);
 
 // The characters of field k (1..fieldCount) of a record.
 std::string_view fieldPart(std::string_view record, const FieldLayout& layout, int k);
+
+// The same for a record whose columns are characters of its encoding (`columns` mapped by
+// Encoding::mapColumns): the field's bytes, its characters whole.
+std::string_view fieldPart(std::string_view record, const console::ColumnMap& columns,
+                           const FieldLayout& layout, int k);
 
 }  // namespace converter

@@ -28,16 +28,21 @@ void drawField(Session& session, int k) {
     console::Console& con = session.con;
     const ConverterState& st = session.state;
     const FieldLayout& layout = st.fieldLayout;
-    std::string_view text = fieldPart(st.samples.templateRecord(), layout, k);
+    const SampleRecords& samples = st.samples;
+    // The value is the field's characters', the text as the screen shows them.
+    std::string_view text =
+        fieldPart(samples.templateRecord(), samples.templateColumns(), layout, k);
+    std::string_view shown = fieldPart(samples.templateShown(), layout, k);
     int colour = layout.isNumeric[k] ? st.brightColour : st.normalColour;
     if (layout.isOmitted[k]) {
         colour = st.normalColour;
         text = kOmitted;
+        shown = kOmitted;
     }
     con.setColours(colour);
     con.writeItem(std::string{fieldLetter(k), ' '});
     con.writeNumber(console::Number::real8(console::numericValue(text)), After::Zone);
-    con.writeItem(text, After::EndLine);
+    con.writeItem(shown, After::EndLine);
     con.setColours(7, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "console/files/DriveSet.h"
 #include "console/screen/AsciiCase.h"
 #include "converter/HelpScreens.h"
+#include "converter/RecordColumns.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
 
@@ -86,22 +87,36 @@ void checkNames(Session& session) {
         });
 }
 
+// The samples' columns are the characters of the input's encoding, and the screens show
+// each as its PC glyph; a sample with bytes that are no character stops here.
+void mapSamples(Session& session) {
+    SampleRecords& samples = session.state.samples;
+    const console::Encoding& encoding = session.options.encoding;
+    samples.maxRecordWidth = 0;
+    for (int j = 1; j <= samples.recordCount; ++j) {
+        atStatement(statement::SampleCharacters, [&] {
+            mapRecordColumns(encoding, samples.records[j], j,
+                             {kInputFile, session.state.fileChoice.inputName}, samples.columns[j]);
+        });
+        samples.shown[j] = encoding.glyphs(samples.records[j]);
+        samples.maxRecordWidth =
+            std::max(samples.maxRecordWidth, static_cast<int>(samples.columns[j].width()));
+    }
+}
+
 void readSamples(Session& session) {
     console::Console& con = session.con;
     SampleRecords& samples = session.state.samples;
     atStatement(statement::SampleReading, [&] {
         con.openInput(kInputFile, session.state.fileChoice.inputName);
-        samples.maxRecordWidth = 0;
         samples.recordCount = 0;
         while (!con.atEnd(kInputFile) && samples.recordCount < kSampleCount) {
             samples.recordCount += 1;
-            std::string& record = samples.records[samples.recordCount];
-            con.files().readLine(kInputFile, record);
-            samples.maxRecordWidth =
-                std::max(samples.maxRecordWidth, static_cast<int>(record.size()));
+            con.files().readLine(kInputFile, samples.records[samples.recordCount]);
         }
     });
     atStatement(statement::SampleClosing, [&] { con.closeAll(); });
+    mapSamples(session);
     samples.templateIndex = 1;
 }
 

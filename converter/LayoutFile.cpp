@@ -214,8 +214,15 @@ std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberL
 
 void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t typesFromFirstRecord,
                              std::string_view firstRecord) {
+    console::ColumnMap bytes;
+    bytes.setBytes(firstRecord.size());
+    classifyFromFirstRecord(layout, typesFromFirstRecord, firstRecord, bytes);
+}
+
+void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t typesFromFirstRecord,
+                             std::string_view firstRecord, const console::ColumnMap& columns) {
     FieldLayout classified = layout;
-    classifyFields(classified, firstRecord);
+    classifyFields(classified, firstRecord, columns);
     for (int k = 1; k <= layout.fieldCount; ++k)
         if (typesFromFirstRecord & (1u << k)) layout.isNumeric[k] = classified.isNumeric[k];
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "console/encodings/ColumnMap.h"
 #include "converter/FieldLayout.h"
 
 namespace converter {
@@ -42,5 +43,8 @@ std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberL
 // theirs. Raises code 6 for a field whose text is a number beyond the number range.
 void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t typesFromFirstRecord,
                              std::string_view firstRecord);
+// The same for a record whose columns are the characters `columns` maps.
+void classifyFromFirstRecord(FieldLayout& layout, std::uint32_t typesFromFirstRecord,
+                             std::string_view firstRecord, const console::ColumnMap& columns);
 
 }  // namespace converter

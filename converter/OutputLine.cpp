@@ -129,6 +129,7 @@ OutputLineBuilder::OutputLineBuilder(const FieldLayout& layout, bool numberLines
     : numberLines_(numberLines) {
     const auto covered =
         static_cast<std::size_t>(std::max(layout.fieldStart[layout.fieldCount] - 1, 0));
+    covered_ = covered;
     longest_ = covered + 3 * static_cast<std::size_t>(layout.fieldCount) + 32;
     for (int k = 1; k <= layout.fieldCount; ++k) {
         if (layout.isOmitted[k]) continue;
@@ -140,16 +141,37 @@ OutputLineBuilder::OutputLineBuilder(const FieldLayout& layout, bool numberLines
     }
 }
 
-// Every record passes here: each field is cut from the record as offsets, as fieldPart cuts
-// it, and its characters are copied inline.
 int OutputLineBuilder::build(std::string_view recordText, std::int64_t recordNumber,
                              std::string& line) {
-    line.resize(longest_);
+    return buildFields(recordText, fields_, longest_, recordNumber, line);
+}
+
+// Where the columns are characters of more than one byte, the fields' columns become the
+// bytes of this record's characters; the fields together take at most the record's bytes.
+int OutputLineBuilder::build(std::string_view recordText, const console::ColumnMap& columns,
+                             std::int64_t recordNumber, std::string& line) {
+    if (columns.columnsAreBytes()) return build(recordText, recordNumber, line);
+    Fields bytes;
+    for (std::size_t i = 0; i < fieldCount_; ++i) {
+        const Field& field = fields_[i];
+        const std::size_t from = columns.offset(field.from);
+        bytes[i] = {from, columns.offset(field.from + field.columns) - from, field.numeric};
+    }
+    return buildFields(recordText, bytes, recordText.size() + longest_ - covered_, recordNumber,
+                       line);
+}
+
+// Every record passes here: each field is cut from the record as offsets, as fieldPart cuts
+// it, and its characters are copied inline.
+int OutputLineBuilder::buildFields(std::string_view recordText, const Fields& fields,
+                                   std::size_t longest, std::int64_t recordNumber,
+                                   std::string& line) {
+    line.resize(longest);
     char* out = line.data();
     const std::size_t size = recordText.size();
     int zeroFills = 0;
     for (std::size_t i = 0, written = fieldCount_; i < written; ++i) {
-        const Field field = fields_[i];
+        const Field field = fields[i];
         const std::size_t count =
             field.from < size ? std::min(field.columns, size - field.from) : 0;
         const char* const text = count > 0 ? recordText.data() + field.from : recordText.data();

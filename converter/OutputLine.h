@@ -42,6 +42,9 @@ class OutputLineBuilder {
     OutputLineBuilder(const FieldLayout& layout, bool numberLines);
     // What buildOutputLine(recordText, layout, numberLines, recordNumber, line) does.
     int build(std::string_view recordText, std::int64_t recordNumber, std::string& line);
+    // The same for a record whose columns are the characters `columns` maps.
+    int build(std::string_view recordText, const console::ColumnMap& columns,
+              std::int64_t recordNumber, std::string& line);
 
   private:
     struct Field {
@@ -49,11 +52,15 @@ class OutputLineBuilder {
         std::size_t columns;  // how many it covers, 0 or more
         bool numeric;
     };
+    using Fields = std::array<Field, kMaxFields>;
 
+    int buildFields(std::string_view recordText, const Fields& fields, std::size_t longest,
+                    std::int64_t recordNumber, std::string& line);
     char* putRecordNumber(char* out, std::int64_t recordNumber);
 
-    std::array<Field, kMaxFields> fields_{};  // the fields written, omitted ones left out
+    Fields fields_{};  // the fields written, omitted ones left out
     std::size_t fieldCount_ = 0;
+    std::size_t covered_ = 0;  // the columns the fields cover
     std::size_t longest_ = 0;  // a bound on the length of a line
     bool numberLines_;
     // The text of the record number written last: blanks, then its digits.

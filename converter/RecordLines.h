@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/encodings/ColumnMap.h"
 #include "converter/FieldLayout.h"
 #include "converter/OutputLine.h"
 #include "converter/SliceupOptions.h"
@@ -16,9 +17,11 @@ namespace converter {
 class RecordLines {
   public:
     RecordLines(const FieldLayout& layout, bool numberLines, OutputForm form);
-    // Builds `line` from record number `number` (its quotes already replaced) and returns
-    // the count of zero-filled fields. Raises code 6 for a number beyond the number range.
-    int build(std::string_view record, std::int64_t number, std::string& line);
+    // Builds `line` from record number `number` (its quotes already replaced, its columns
+    // where `columns` has them) and returns the count of zero-filled fields. Raises code 6
+    // for a number beyond the number range.
+    int build(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
+              std::string& line);
 
   private:
     FieldLayout layout_;

@@ -25,9 +25,8 @@ ConverterStep reset(Session& session) {
     st.brightColour = 10;
     // The console has no function-key legend on row 25: the row belongs to the program.
     con.setColours(st.normalColour, 0, 0);
-    con.setErrorHandler([&session](const console::ConsoleError& error) {
-        reportError(session, error.code(), error.statement());
-    });
+    con.setErrorHandler(
+        [&session](const console::ConsoleError& error) { reportError(session, error); });
     return ConverterStep::InputFileScreen;
 }
 

@@ -67,6 +67,10 @@ void openFiles(console::Console& con, const BatchConversion& batch) {
     std::string where = shownName(batch.input, "standard input");
     if (error.code() == console::err::Overflow)
         where += ": record " + std::to_string(st.totals.recordCount);
+    if (error.code() == console::err::BadCharacter)
+        fail(con, where + ": " + error.where() + ": " +
+                      std::string(console::plainMessage(error.code())) + " " +
+                      batch.encoding.name() + " (try --encoding latin1)");
     fail(con, where, error);
 }
 
@@ -78,14 +82,15 @@ FailedFile failedFile(const console::ConsoleError& error) {
 
 ConversionCounts convertWithLayout(console::Console& con, const BatchConversion& batch) {
     const LayoutFile layout = readLayout(con, batch.layoutFile);
-    Session session{con, {}, {batch.outputForm, {}}};
+    Session session{con, {}, {batch.outputForm, {}, batch.encoding}};
     ConverterState& st = session.state;
     st.fieldLayout = layout.layout;
     st.numberLines = layout.numberLines || batch.numbered;
     openFiles(con, batch);
     try {
-        convertRecords(session, [&](FieldLayout& fields, std::string_view firstRecord) {
-            classifyFromFirstRecord(fields, layout.typesFromFirstRecord, firstRecord);
+        convertRecords(session, [&](FieldLayout& fields, std::string_view firstRecord,
+                                    const console::ColumnMap& columns) {
+            classifyFromFirstRecord(fields, layout.typesFromFirstRecord, firstRecord, columns);
         });
         con.files().close(kConversionOutput);
         con.closeAll();

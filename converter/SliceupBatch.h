@@ -15,7 +15,8 @@ struct BatchConversion {
     std::string input;
     std::string output;
     OutputForm outputForm = OutputForm::ImportNumbers;
-    bool numbered = false;  // numbering, whatever the layout file says
+    bool numbered = false;       // numbering, whatever the layout file says
+    console::Encoding encoding;  // the input's character set
 };
 
 struct ConversionCounts {

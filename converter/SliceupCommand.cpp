@@ -1,6 +1,7 @@
 // Reading sliceup's options and starting the run they ask for.
 #include "converter/SliceupCommand.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -19,13 +20,25 @@ namespace converter {
 namespace {
 
 constexpr console::OptionSpec kOptions[] = {
-    {"csv", false},
-    {"layout", true},
-    {"numbered", false},
-    {"save-layout", true},
+    {"csv", false},      {"encoding", true},    {"layout", true},
+    {"numbered", false}, {"save-layout", true},
 };
 
 const console::ProgramInfo kInfo{"sliceup", PROGRAM_VERSION, kUsageText, kOptions};
+
+// The input's character set into `encoding`: code page 437 unless --encoding names another.
+// A name no set goes by, or a set whose records are no lines of ASCII bytes, is a wrong
+// argument: the status of the refusal.
+std::optional<int> readEncoding(const console::Arguments& arguments, console::Encoding& encoding) {
+    const auto name = arguments.value("encoding");
+    if (!name) return std::nullopt;
+    try {
+        encoding = console::Encoding::named(*name);
+    } catch (const console::EncodingRefused& refused) {
+        return console::refuseArguments(kInfo, refused.what());
+    }
+    return std::nullopt;
+}
 
 int convertWithoutScreens(const console::Arguments& arguments) {
     const auto& operands = arguments.operands();
@@ -41,6 +54,7 @@ int convertWithoutScreens(const console::Arguments& arguments) {
     batch.numbered = arguments.has("numbered");
     if (batch.layoutFile == "-" && batch.input == "-")
         return console::refuseArguments(kInfo, "the layout and the input cannot both be '-'");
+    if (const auto status = readEncoding(arguments, batch.encoding)) return *status;
     return console::runWithoutScreens(
         kInfo, {}, kProgressPlace, batch.output == "-",
         [&](console::Console& con) { return countsReport(batch, convertWithLayout(con, batch)); });
@@ -66,6 +80,7 @@ int runScreens(const console::Arguments& arguments) {
     options.saveLayoutTo = arguments.value("save-layout").value_or("");
     if (options.saveLayoutTo == "-")
         return console::refuseArguments(kInfo, "--save-layout needs a file, not '-'");
+    if (const auto status = readEncoding(arguments, options.encoding)) return *status;
     if (!options.saveLayoutTo.empty() && !layoutCanBeSaved(options.saveLayoutTo)) return 1;
     if (const auto status = console::checkTerminal(kInfo)) return *status;
     return console::runOnTerminal([&](console::Console& con) { runSliceup(con, options); });

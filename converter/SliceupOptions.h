@@ -1,10 +1,12 @@
-// What a SLICEUP run is asked for on its command line: the form of the output lines, and
-// where to keep the layout of each conversion. Fixed for the run: the steps read it, and
-// what they change is in ConverterState. Started without options, the program is as it
-// always was.
+// What a SLICEUP run is asked for on its command line: the form of the output lines, where
+// to keep the layout of each conversion, and the character set of the input. Fixed for the run: the
+// steps read it, and what they change is in ConverterState. Started without options, the program is
+// as it always was.
 #pragma once
 
 #include <string>
+
+#include "console/encodings/Encoding.h"
 
 namespace converter {
 
@@ -18,6 +20,9 @@ struct SliceupOptions {
     // A host path: when a conversion starts, its layout is written there (LayoutFile.h).
     // Empty: no layout is kept.
     std::string saveLayoutTo;
+    // What the bytes of the input stand for: code page 437, a byte a column, unless the
+    // command line names another (--encoding).
+    console::Encoding encoding;
 };
 
 }  // namespace converter

@@ -20,8 +20,8 @@ namespace {
 // What a column of the marker line shows when no field holds it: the template's
 // character, or "^" where the template is shorter.
 char unmarkedChar(const ConverterState& st, int column) {
-    const std::string& record = st.samples.templateRecord();
-    return column <= static_cast<int>(record.size()) ? record[column - 1] : '^';
+    const std::string& shown = st.samples.templateShown();
+    return column <= static_cast<int>(shown.size()) ? shown[column - 1] : '^';
 }
 
 void drawSamples(Session& session) {
@@ -48,7 +48,7 @@ void drawSamples(Session& session) {
     con.endLine();
     for (int j = 1; j <= samples.recordCount; ++j) {
         con.setColours(j == samples.templateIndex ? st.brightColour : st.normalColour);
-        con.writeItem(samples.records[j], After::EndLine);
+        con.writeItem(samples.shown[j], After::EndLine);
     }
     con.setColours(st.brightColour);
 }
@@ -62,7 +62,7 @@ void buildMarkerLine(Session& session) {
         if (samples.maxRecordWidth == 0)
             session.con.raiseError(console::err::IllegalFunctionCall, console::Operation::Compute);
         markerLine.assign(static_cast<std::size_t>(samples.maxRecordWidth), '^');
-        markerLine.replace(0, samples.templateRecord().size(), samples.templateRecord());
+        markerLine.replace(0, samples.templateShown().size(), samples.templateShown());
     });
 }
 
@@ -78,7 +78,7 @@ void showAcceptedField(Session& session) {
     con.moveCursor(6, 1);
     con.writeItem(std::string(static_cast<std::size_t>(st.samples.maxRecordWidth), ' '));
     con.moveCursor(6, 1);
-    con.writeItem(fieldPart(st.samples.templateRecord(), st.fieldLayout, st.fieldLayout.fieldCount),
+    con.writeItem(fieldPart(st.samples.templateShown(), st.fieldLayout, st.fieldLayout.fieldCount),
                   After::EndLine);
 }
 
@@ -86,8 +86,9 @@ ConverterStep finishMarking(ConverterState& st) {
     FieldLayout& layout = st.fieldLayout;
     layout.fieldCount += 1;
     layout.fieldStart[layout.fieldCount] = st.samples.maxRecordWidth + 1;
-    atStatement(statement::FieldClassing,
-                [&] { classifyFields(layout, st.samples.templateRecord()); });
+    atStatement(statement::FieldClassing, [&] {
+        classifyFields(layout, st.samples.templateRecord(), st.samples.templateColumns());
+    });
     return ConverterStep::FieldTypeScreen;
 }
 
@@ -126,11 +127,18 @@ void backUpField(ConverterState& st) {
 
 }  // namespace
 
-void classifyFields(FieldLayout& layout, std::string_view templateRecord) {
+void classifyFields(FieldLayout& layout, std::string_view templateRecord,
+                    const console::ColumnMap& columns) {
     for (int k = 1; k <= layout.fieldCount; ++k) {
-        const double value = console::numericValue(fieldPart(templateRecord, layout, k));
+        const double value = console::numericValue(fieldPart(templateRecord, columns, layout, k));
         layout.isNumeric[k] = value != 0;
     }
+}
+
+void classifyFields(FieldLayout& layout, std::string_view templateRecord) {
+    console::ColumnMap bytes;
+    bytes.setBytes(templateRecord.size());
+    classifyFields(layout, templateRecord, bytes);
 }
 
 ConverterStep templateScreen(Session& session) {

@@ -12,7 +12,10 @@ namespace converter {
 ConverterStep templateScreen(Session& session);
 
 // Gives every field its first setting from the template's own text: numeric when the
-// text's numeric value is not 0, text otherwise. Code 6 for a number beyond the range.
+// text's numeric value is not 0, text otherwise. Code 6 for a number beyond the range. The
+// template's columns are its characters (`columns`), or its bytes.
+void classifyFields(FieldLayout& layout, std::string_view templateRecord,
+                    const console::ColumnMap& columns);
 void classifyFields(FieldLayout& layout, std::string_view templateRecord);
 
 }  // namespace converter

@@ -86,6 +86,13 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// The end of the run of ASCII bytes from `at` on.
+std::size_t asciiRun(std::string_view text, std::size_t at) {
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
+}
+
 // The bytes that give a record its structure: no character of several bytes may hold one
 // after its first byte, or a line, a quote or a field's blanks would be cut inside it.
 constexpr unsigned char kStructureBytes[] = {0x00, 0x0A, 0x0D, kCtrlZ, 0x20, 0x22};
@@ -311,12 +318,10 @@ void Encoding::appendGlyphs(std::string_view text, std::string& out) const {
     }
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::string_view rest = text.substr(at);
-        if (static_cast<unsigned char>(rest[0]) < 0x80) {
-            out.push_back(rest[0]);
-            ++at;
-            continue;
-        }
+        const std::size_t run = asciiRun(text, at);
+        out.append(text.substr(at, run - at));
+        if (run == text.size()) return;
+        const std::string_view rest = text.substr(run);
         std::size_t length = 0;
         char32_t cp = 0;
         if (kind() == Kind::Utf8) {
@@ -328,16 +333,22 @@ void Encoding::appendGlyphs(std::string_view text, std::string& out) const {
             cp = step.codePoint;
         }
         out.push_back(static_cast<char>(length > 0 ? glyphOf(cp) : kSubstituteGlyph));
-        at += length > 0 ? length : 1;
+        at = run + (length > 0 ? length : 1);
     }
 }
 
 std::string Encoding::glyphs(std::string_view text) const {
-    if (isCp437()) return std::string(text);
     std::string out;
     out.reserve(text.size());
     appendGlyphs(text, out);
     return out;
+}
+
+std::string_view Encoding::screenText(std::string_view text, std::string& buffer) const {
+    if (isCp437() || isAscii(text)) return text;
+    buffer.clear();
+    appendGlyphs(text, buffer);
+    return buffer;
 }
 
 void Encoding::appendUtf8(std::string_view field, std::string& out) const {
@@ -358,9 +369,7 @@ void Encoding::appendUtf8(std::string_view field, std::string& out) const {
     std::size_t at = 0;
     while (at < field.size()) {
         // Runs of ASCII go out as they are.
-        std::size_t run = at;
-        while (run < field.size() && static_cast<unsigned char>(field[run]) < 0x80)
-            ++run;
+        const std::size_t run = asciiRun(field, at);
         out.append(field.substr(at, run - at));
         if (run == field.size()) return;
         const auto byte = static_cast<unsigned char>(field[run]);

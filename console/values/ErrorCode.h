@@ -38,6 +38,7 @@ inline constexpr ErrorInfo kErrors[] = {
     {ErrorCode{54}, "BadFileMode",         "Bad file mode",         {}},
     {ErrorCode{55}, "FileAlreadyOpen",     "File already open",     "the file is open as the input"},
     {ErrorCode{57}, "DeviceIOError",       "Device I/O Error",      "input/output error"},
+    {ErrorCode{59}, "BadCharacter",        {},                      "bytes that are no character of the encoding"},
     {ErrorCode{61}, "DiskFull",            "Disk full",             "no room left on the disk"},
     {ErrorCode{62}, "InputPastEnd",        "Input past end",        "the file ended too soon"},
     {ErrorCode{64}, "BadFileName",         "Bad file name",         "not a name the system takes"},
@@ -70,6 +71,7 @@ inline constexpr ErrorCode FileNotFound = errorCodeNamed("FileNotFound");
 inline constexpr ErrorCode BadFileMode = errorCodeNamed("BadFileMode");
 inline constexpr ErrorCode FileAlreadyOpen = errorCodeNamed("FileAlreadyOpen");
 inline constexpr ErrorCode DeviceIOError = errorCodeNamed("DeviceIOError");
+inline constexpr ErrorCode BadCharacter = errorCodeNamed("BadCharacter");
 inline constexpr ErrorCode DiskFull = errorCodeNamed("DiskFull");
 inline constexpr ErrorCode InputPastEnd = errorCodeNamed("InputPastEnd");
 inline constexpr ErrorCode BadFileName = errorCodeNamed("BadFileName");

@@ -56,7 +56,7 @@ struct BatchRun : TestConsole {
     std::string path(const std::string& name) const { return (dir.path() / name).string(); }
     BatchConversion batch(const std::string& layout, OutputForm form = OutputForm::ImportNumbers) {
         dir.write("layout.csv", layout);
-        return {path("layout.csv"), path("IRMA.TXT"), path("out.prn"), form, false};
+        return {path("layout.csv"), path("IRMA.TXT"), path("out.prn"), form, false, {}};
     }
     // The message of the failure, empty when the conversion went through.
     std::string failure(const BatchConversion& b) {

@@ -28,7 +28,7 @@ const Named kNamed[] = {
     NAMED(FileAlreadyOpen),     NAMED(DeviceIOError),    NAMED(DiskFull),
     NAMED(InputPastEnd),        NAMED(BadFileName),      NAMED(TooManyFiles),
     NAMED(DeviceUnavailable),   NAMED(DiskWriteProtect), NAMED(DiskNotReady),
-    NAMED(DiskMediaError),      NAMED(PathNotFound),
+    NAMED(DiskMediaError),      NAMED(PathNotFound),     NAMED(BadCharacter),
 };
 
 #undef NAMED
