@@ -4,8 +4,8 @@
 namespace converter {
 
 inline constexpr const char* kUsageText =
-    "Usage: sliceup [--csv] [--save-layout FILE]\n"
-    "       sliceup --layout FILE [--csv] [--numbered] INPUT OUTPUT\n"
+    "Usage: sliceup [--csv] [--encoding NAME] [--save-layout FILE]\n"
+    "       sliceup --layout FILE [--csv] [--encoding NAME] [--numbered] INPUT OUTPUT\n"
     "       sliceup --help | --version\n"
     "\n"
     "SLICEUP slices a text file of fixed-length records into a spreadsheet \"Import\n"
@@ -28,6 +28,11 @@ inline constexpr const char* kUsageText =
     "  --csv               write CSV (RFC 4180) that today's spreadsheets open as it\n"
     "                      is: the same fields, comma-separated, text in double\n"
     "                      quotes, CR LF line ends, no Ctrl-Z\n"
+    "  --encoding NAME     the input's character set: cp437 (the default: a column\n"
+    "                      is a byte), utf-8, latin1, cp1252, cp850 or any name\n"
+    "                      iconv knows (iconv -l); a column is then a character,\n"
+    "                      shown as its PC glyph or as a small square; a set that\n"
+    "                      is not ASCII-compatible (UTF-16, UTF-32) is refused\n"
     "  --save-layout FILE  with the screens: when a conversion starts, write its\n"
     "                      layout to FILE, a CSV schema (column,start,length,type)\n"
     "  --layout FILE       no screens: convert INPUT into OUTPUT with the layout in\n"

@@ -29,6 +29,14 @@ tr -d '\r' <"$demo/A/IRMA.TXT" >unix.txt
 "$sliceup" --layout irma.csv unix.txt unix.prn 2>/dev/null || fail "a Unix input"
 cmp -s unix.prn out.prn || fail "a Unix input converts to other bytes"
 
+# A UTF-8 input read as UTF-8: the letter of two bytes takes one column, and the number after
+# it stands where it stands.
+printf 'column,start,length\nname,0,8\nnum,8,8\nnote,16,10\n' >letters.csv
+printf 'ABCDEFG\303\21145      x\r\n' >letters.txt
+"$sliceup" --layout letters.csv --encoding utf-8 letters.txt letters.prn 2>/dev/null || fail "--encoding utf-8 exited $?"
+cmp -s letters.prn <(printf '"ABCDEFG\303\211" 45       "x"\r\n\032') ||
+  fail "--encoding utf-8 wrote '$(cat -v letters.prn)'"
+
 # Failures: one line naming the file, status 1, the older output left as it was.
 expect_failure() {  # status, message, command...
   local want=$1 says=$2
@@ -59,6 +67,11 @@ expect_failure 1 "sliceup: huge.txt: record 2: a number beyond the number range"
   "$sliceup" --layout number.csv huge.txt keep.prn
 expect_failure 1 "sliceup: keep.prn: the file is open as the input" "$sliceup" --layout irma.csv keep.prn keep.prn
 expect_failure 1 "sliceup: nowhere/out.prn: no such folder" "$sliceup" --layout irma.csv unix.txt nowhere/out.prn
+printf 'ABCDEFG\31145      x\r\n' >latin1.txt
+expect_failure 1 "sliceup: latin1.txt: record 1, column 8: bytes that are no character of the encoding utf-8 (try --encoding latin1)" \
+  "$sliceup" --layout letters.csv --encoding utf-8 latin1.txt keep.prn
+expect_failure 2 "encoding 'utf-16' is not ASCII-compatible" "$sliceup" --layout letters.csv --encoding utf-16 latin1.txt keep.prn
+expect_failure 2 "unknown encoding 'klingon'" "$sliceup" --encoding klingon
 expect_failure 2 "--layout needs INPUT and OUTPUT" "$sliceup" --layout irma.csv unix.txt
 expect_failure 2 "--numbered goes with --layout" "$sliceup" --numbered
 expect_failure 2 "--save-layout goes with the screens" "$sliceup" --layout irma.csv --save-layout x.csv a b
