@@ -67,9 +67,9 @@ bool readRecord(Session& session, Record& record) {
 
 // The output line of the record just read, written to the output file and shown, each
 // character as its PC glyph.
-// The line and its glyphs are texts the caller keeps, reused from record to record.
+// The line is a text the caller keeps, reused from record to record.
 void writeRecord(Session& session, RecordLines& lines, const Record& record, std::string& line,
-                 std::string& glyphs, ProgressRows& progress) {
+                 ProgressRows& progress) {
     console::Console& con = session.con;
     Totals& totals = session.state.totals;
     totals.zeroFillCount += atStatement(statement::NumericField, [&] {
@@ -79,7 +79,7 @@ void writeRecord(Session& session, RecordLines& lines, const Record& record, std
     con.moveCursor(kProgressPlace.row, kProgressPlace.column);
     atStatement(statement::LineWriting,
                 [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
-    progress.show(totals.recordCount, session.options.encoding.screenText(line, glyphs));
+    progress.show(totals.recordCount, line);
 }
 
 // The items supply the blanks around the numbers; one that does not fit on the rest of
@@ -138,10 +138,9 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord) {
     st.totals = {};
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails.
-    ProgressRows progress(con);
+    ProgressRows progress(con, session.options.encoding);
     Record record;
     std::string line;
-    std::string glyphs;
     if (!readRecord(session, record)) return;
     if (firstRecord) {
         atStatement(statement::NumericField,
@@ -149,7 +148,7 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord) {
     }
     RecordLines lines(st.fieldLayout, st.numberLines, session.options.outputForm);
     do {
-        writeRecord(session, lines, record, line, glyphs, progress);
+        writeRecord(session, lines, record, line, progress);
     } while (readRecord(session, record));
 }
 

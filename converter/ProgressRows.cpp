@@ -36,12 +36,15 @@ void writeProgressRows(console::Console& con, std::int64_t recordCount, std::str
 // A line the screen shows character for character lands in the cells after row 5, column 1
 // in order, so a later line simply covers an earlier one. One with a bell, a line end or a
 // cursor move in it, or too long to hold, is written as it comes, after what is held.
+// The glyph of a character beyond ASCII is never one the screen takes as a control, so a
+// line shows as written exactly when its bytes do.
 void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
     const console::Screen& screen = con_.screen();
-    if (line.size() > kHeldWidth || !console::showsAsWritten(line) ||
+    const std::size_t width = encoding_.width(line);
+    if (width > kHeldWidth || !console::showsAsWritten(line) ||
         (held_ && (screen.foreground() != foreground_ || screen.background() != background_))) {
         hold_.writeHeld();
-        writeProgressRows(con_, recordCount, line);
+        writeProgressRows(con_, recordCount, encoding_.screenText(line, glyphs_));
         return;
     }
     if (!held_) {
@@ -49,17 +52,31 @@ void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
         background_ = screen.background();
         held_ = true;
     }
-    std::memcpy(rows_.data(), line.data(), line.size());
-    heldLength_ = std::max(heldLength_, line.size());
+    if (encoding_.isCp437()) {
+        std::memcpy(rows_.data(), line.data(), line.size());
+    } else {
+        if (width < lastWidth_) glyphsOfLast();
+        last_.assign(line);
+        lastWidth_ = width;
+    }
+    heldLength_ = std::max(heldLength_, width);
     recordCount_ = recordCount;
     // Where the line and its line end leave the cursor: the row after the line's last.
-    con_.moveCursor(kLineRow + 1 + static_cast<int>(line.size()) / console::kColumns, 1);
+    con_.moveCursor(kLineRow + 1 + static_cast<int>(width) / console::kColumns, 1);
     hold_.heldChanged();
+}
+
+void ProgressRows::glyphsOfLast() {
+    if (lastWidth_ == 0) return;
+    const std::string_view glyphs = encoding_.screenText(last_, glyphs_);
+    std::memcpy(rows_.data(), glyphs.data(), glyphs.size());
+    lastWidth_ = 0;
 }
 
 // In the colours the rows were held in; the console puts the cursor and colours back.
 void ProgressRows::write(console::Console& con) {
     if (!held_) return;
+    glyphsOfLast();
     con.screen().setForeground(foreground_);
     con.screen().setBackground(background_);
     char text[64];

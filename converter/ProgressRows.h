@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/Console.h"
 #include "console/HeldWriting.h"
+#include "console/encodings/Encoding.h"
 #include "console/screen/ScreenGeometry.h"
 
 namespace converter {
@@ -23,10 +25,12 @@ inline constexpr console::ScreenPos kProgressPlace{3, 20};
 void writeProgressRows(console::Console& con, std::int64_t recordCount, std::string_view line);
 
 // Holds the rows back while it lives (one conversion), and writes what it holds when it
-// goes, also when an error ends the conversion.
+// goes, also when an error ends the conversion. The lines are in the input's encoding, and
+// the rows show each character as its PC glyph.
 class ProgressRows final : public console::HeldWriting {
   public:
-    explicit ProgressRows(console::Console& con) : con_(con) {}
+    explicit ProgressRows(console::Console& con, const console::Encoding& encoding = {})
+        : con_(con), encoding_(encoding) {}
 
     // Record `recordCount` became `line`: the rows show it from the cursor at
     // kProgressPlace, as writeProgressRows does, and the cursor ends where that leaves it.
@@ -37,7 +41,10 @@ class ProgressRows final : public console::HeldWriting {
     // Held lines are written from row 5 on and never reach row 24, where a line end scrolls.
     static constexpr std::size_t kHeldWidth = 5 * console::kColumns;
 
+    void glyphsOfLast();
+
     console::Console& con_;
+    console::Encoding encoding_;
     bool held_ = false;
     std::int64_t recordCount_ = 0;
     int foreground_ = 0;
@@ -46,6 +53,12 @@ class ProgressRows final : public console::HeldWriting {
     // covers the start of the ones before it, whose tails stay.
     std::array<char, kHeldWidth> rows_{};
     std::size_t heldLength_ = 0;
+    // In another encoding than code page 437 the line shown last is held as it is and made
+    // glyphs only when it must be: when it is written, or when a shorter line after it
+    // leaves its tail showing. A line of the same width or longer covers it whole.
+    std::string last_;
+    std::size_t lastWidth_ = 0;  // its characters, 0 when nothing waits
+    std::string glyphs_;
     // Last, so that it goes first and writes what is held while the rest still stands.
     console::WritingHold hold_{con_, *this};
 };

@@ -1,6 +1,7 @@
 // Where the columns of a record stand among its bytes. A column is one character of the
 // record's encoding: one byte in a single-byte set (and in a record of ASCII alone), one to
-// four in UTF-8 and the other multi-byte sets.
+// four in UTF-8 and the other multi-byte sets. The map keeps only the characters of more
+// than one byte: a record of today holds few of them, and every other column is a byte.
 #pragma once
 
 #include <cstddef>
@@ -14,27 +15,45 @@ class ColumnMap {
   public:
     // Every byte of a record of `size` bytes is a column.
     void setBytes(std::size_t size) {
-        bytes_ = true;
+        wide_.clear();
         size_ = size;
-        starts_.clear();
+        width_ = size;
     }
-    // The columns start at the offsets added one by one, from the first character on;
-    // finish() closes the record at its size.
-    void startCharacters() {
-        bytes_ = false;
-        starts_.clear();
+    // A record mapped character by character, from its first on: startCharacters(), then
+    // addWide() for each character of more than one byte in order, then finish().
+    void startCharacters() { wide_.clear(); }
+    // The character in column `column` (from 0) starts at byte `offset` and takes `length`.
+    void addWide(std::size_t column, std::size_t offset, std::size_t length) {
+        wide_.push_back({static_cast<std::uint32_t>(column), static_cast<std::uint32_t>(offset),
+                         static_cast<std::uint32_t>(offset + length)});
     }
-    void addCharacter(std::size_t offset) { starts_.push_back(static_cast<std::uint32_t>(offset)); }
-    void finish(std::size_t size) { size_ = size; }
+    // The record (or the part of it that was mapped) has `width` columns in `size` bytes.
+    void finish(std::size_t size, std::size_t width) {
+        size_ = size;
+        width_ = width;
+    }
 
-    bool columnsAreBytes() const { return bytes_; }
+    bool columnsAreBytes() const { return wide_.empty(); }
     // The record's width in columns.
-    std::size_t width() const { return bytes_ ? size_ : starts_.size(); }
+    std::size_t width() const { return width_; }
     // The offset of the byte that starts column `column` (counted from 0), or the record's
     // size from its width on.
     std::size_t offset(std::size_t column) const {
-        if (bytes_) return column < size_ ? column : size_;
-        return column < starts_.size() ? starts_[column] : size_;
+        if (column >= width_) return size_;
+        if (wide_.empty() || column <= wide_.front().column) return column;
+        // The last character of more than one byte before the column: the bytes from its end
+        // on are a column each.
+        std::size_t low = 0, high = wide_.size();
+        while (high - low > 1) {
+            const std::size_t middle = (low + high) / 2;
+            if (wide_[middle].column < column) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        const Wide& before = wide_[low];
+        return before.end + (column - before.column - 1);
     }
     // The bytes of `count` columns of `record` from column `start` (counted from 1), as far
     // as the record reaches: fewer, or none, when it is shorter.
@@ -46,9 +65,15 @@ class ColumnMap {
     }
 
   private:
-    bool bytes_ = true;
+    struct Wide {
+        std::uint32_t column;  // counted from 0
+        std::uint32_t offset;  // its first byte
+        std::uint32_t end;     // the byte after its last
+    };
+
+    std::vector<Wide> wide_;
     std::size_t size_ = 0;
-    std::vector<std::uint32_t> starts_;
+    std::size_t width_ = 0;
 };
 
 }  // namespace console

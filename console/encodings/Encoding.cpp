@@ -3,6 +3,7 @@
 #include "console/encodings/Encoding.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "console/encodings/IconvCharacters.h"
@@ -74,20 +75,19 @@ Encoding::Tables pcTables() {
     return tables;
 }
 
-bool isAscii(std::string_view text) {
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080ull) return false;
-    }
-    for (; i < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    return true;
-}
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
-// The end of the run of ASCII bytes from `at` on.
+// The end of the run of ASCII bytes from `at` on, looked at a word at a time.
 std::size_t asciiRun(std::string_view text, std::size_t at) {
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if (const std::uint64_t high = word & kHighBits) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                       : std::countl_zero(high);
+            return at + static_cast<std::size_t>(bit) / 8;
+        }
+    }
     while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
         ++at;
     return at;
@@ -254,6 +254,8 @@ std::optional<std::size_t> Encoding::lengthOfFirstCharacters(std::string_view by
     return at;
 }
 
+// Records of today are mostly ASCII: the runs of ASCII are passed over a word at a time,
+// and only the characters of more than one byte are looked at, and kept.
 std::size_t Encoding::mapColumns(std::string_view record, ColumnMap& map) const {
     const Tables& tables = definition_->tables;
     switch (kind()) {
@@ -262,8 +264,9 @@ std::size_t Encoding::mapColumns(std::string_view record, ColumnMap& map) const 
             return 0;
         case Kind::SingleByte:
             map.setBytes(record.size());
-            if (tables.everyByteValid || isAscii(record)) return 0;
-            for (std::size_t i = 0; i < record.size(); ++i) {
+            if (tables.everyByteValid) return 0;
+            for (std::size_t i = asciiRun(record, 0); i < record.size();
+                 i = asciiRun(record, i + 1)) {
                 if (tables.utf8Length[static_cast<unsigned char>(record[i])] != 0) continue;
                 map.setBytes(i);
                 return i + 1;
@@ -273,32 +276,31 @@ std::size_t Encoding::mapColumns(std::string_view record, ColumnMap& map) const 
         case Kind::MultiByte:
             break;
     }
-    if (isAscii(record)) {
-        map.setBytes(record.size());
-        return 0;
-    }
     map.startCharacters();
     std::size_t at = 0;
-    while (at < record.size()) {
+    std::size_t column = 0;
+    for (;;) {
+        const std::size_t run = asciiRun(record, at);
+        column += run - at;
+        at = run;
+        if (at == record.size()) break;
         const std::string_view rest = record.substr(at);
-        std::size_t length = 1;
-        if (static_cast<unsigned char>(rest[0]) >= 0x80) {
-            if (kind() == Kind::Utf8) {
-                length = utf8CharacterLength(rest);
-            } else {
-                const Step step = definition_->iconv->first(rest);
-                length = step.kind == Step::Character ? step.length : 0;
-            }
+        std::size_t length = 0;
+        if (kind() == Kind::Utf8) {
+            length = utf8CharacterLength(rest);
+        } else if (const Step step = definition_->iconv->first(rest);
+                   step.kind == Step::Character) {
+            length = step.length;
         }
         if (length == 0) {
-            const std::size_t column = map.width() + 1;
-            map.finish(at);
-            return column;
+            map.finish(at, column);
+            return column + 1;
         }
-        map.addCharacter(at);
+        if (length > 1) map.addWide(column, at, length);
+        column += 1;
         at += length;
     }
-    map.finish(record.size());
+    map.finish(record.size(), column);
     return 0;
 }
 
@@ -344,8 +346,26 @@ std::string Encoding::glyphs(std::string_view text) const {
     return out;
 }
 
+std::size_t Encoding::width(std::string_view text) const {
+    switch (kind()) {
+        case Kind::Cp437:
+        case Kind::SingleByte:
+            return text.size();
+        case Kind::Utf8:
+            return utf8CharacterCount(text);
+        case Kind::MultiByte:
+            break;
+    }
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const Step step = definition_->iconv->first(text.substr(at));
+        at += step.kind == Step::Character ? step.length : 1;
+    }
+    return count;
+}
+
 std::string_view Encoding::screenText(std::string_view text, std::string& buffer) const {
-    if (isCp437() || isAscii(text)) return text;
+    if (isCp437() || asciiRun(text, 0) == text.size()) return text;
     buffer.clear();
     appendGlyphs(text, buffer);
     return buffer;

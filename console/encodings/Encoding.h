@@ -80,6 +80,8 @@ class Encoding {
     // control bytes stand for themselves, as in code page 437.
     void appendGlyphs(std::string_view text, std::string& out) const;
     std::string glyphs(std::string_view text) const;
+    // The number of characters of `text`, the cells its glyphs take.
+    std::size_t width(std::string_view text) const;
     // The same for a text shown again and again (a line of the conversion): the text itself
     // where it shows as it is (code page 437, ASCII alone), else its glyphs in `buffer`.
     std::string_view screenText(std::string_view text, std::string& buffer) const;

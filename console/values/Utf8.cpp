@@ -2,6 +2,9 @@
 #include "console/values/Utf8.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace console {
 
@@ -68,6 +71,21 @@ char32_t utf8CodePoint(std::string_view bytes, std::size_t length) {
     for (std::size_t i = 1; i < length; ++i)
         cp = cp << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3F);
     return cp;
+}
+
+std::size_t utf8CharacterCount(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t continuations = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        // The top bit set and the next one clear: 10xxxxxx.
+        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & kHighBits));
+    }
+    for (; i < bytes.size(); ++i)
+        continuations += !startsUtf8Character(static_cast<unsigned char>(bytes[i]));
+    return bytes.size() - continuations;
 }
 
 std::optional<std::size_t> utf8LengthOfFirstCharacters(std::string_view bytes, std::size_t count) {

@@ -25,6 +25,10 @@ std::size_t utf8CharacterLength(std::string_view bytes);
 // start of `bytes`.
 char32_t utf8CodePoint(std::string_view bytes, std::size_t length);
 
+// The number of characters of a text: the bytes that start one (every byte but the
+// continuation bytes), looked at a word at a time.
+std::size_t utf8CharacterCount(std::string_view bytes);
+
 // The bytes of the first `count` characters of a text, once it holds them whole: up to the
 // byte that starts the next character, or to its end when the last of them ends there.
 // Nothing while it holds fewer, or the last is cut short. A character's bytes are its

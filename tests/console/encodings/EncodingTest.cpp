@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "console/encodings/Encoding.h"
 #include "console/encodings/IconvCharacters.h"
@@ -265,4 +267,32 @@ TEST(Encoding, GlyphsOnTheScreen) {
     for (const auto& c : cases)
         EXPECT_EQ(Encoding::named(c.encoding).glyphs(c.text), c.glyphs)
             << c.encoding << " " << testing::PrintToString(c.text);
+}
+
+// The map keeps only the characters of more than one byte: every column's offset is the one
+// a walk character by character gives, over records of every mix.
+TEST(Encoding, TheColumnMapAgreesWithAWalkByCharacters) {
+    const std::string_view pieces[] = {
+        "a", " ", "7", "\xC3\x89", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    const Encoding utf8 = Encoding::named("utf-8");
+    std::mt19937 random(437);
+    for (int round = 0; round < 2000; ++round) {
+        std::string record;
+        std::vector<std::size_t> starts;
+        const std::size_t length = random() % 90;
+        const unsigned mix = random() % 4;  // from ASCII alone to letters alone
+        for (std::size_t i = 0; i < length; ++i) {
+            starts.push_back(record.size());
+            const unsigned pick = random() % 6;
+            record += pieces[pick < 3 || random() % 4 >= mix ? pick % 3 : pick];
+        }
+        ColumnMap map;
+        ASSERT_EQ(utf8.mapColumns(record, map), 0u) << testing::PrintToString(record);
+        ASSERT_EQ(map.width(), starts.size());
+        for (std::size_t column = 0; column < starts.size() + 3; ++column) {
+            const std::size_t expected = column < starts.size() ? starts[column] : record.size();
+            ASSERT_EQ(map.offset(column), expected)
+                << testing::PrintToString(record) << " column " << column;
+        }
+    }
 }

@@ -2,6 +2,9 @@
 // file holds UTF-8 letters.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "console/values/Utf8.h"
 
 using namespace console;
@@ -80,5 +83,19 @@ TEST(Utf8, TheStartOfAFileHoldsUtf8Letters) {
             << testing::PrintToString(c.bytes.substr(0, 40));
         EXPECT_EQ(holdsLetters(c.bytes, 1), c.letters)
             << testing::PrintToString(c.bytes.substr(0, 40));
+    }
+}
+
+// The count a word at a time against the count a byte at a time, over any bytes.
+TEST(Utf8, CharacterCountAWordAtATime) {
+    std::mt19937 random(8);
+    for (int round = 0; round < 1000; ++round) {
+        std::string bytes(random() % 40, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random() % 4 == 0 ? random() : 'a');
+        std::size_t starts = 0;
+        for (const char byte : bytes)
+            starts += startsUtf8Character(static_cast<unsigned char>(byte));
+        ASSERT_EQ(utf8CharacterCount(bytes), starts) << testing::PrintToString(bytes);
     }
 }
