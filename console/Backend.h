@@ -50,7 +50,9 @@ class Backend {
     // The graphics screen was switched on; false when the display has no such mode.
     virtual bool enterGraphics() = 0;
     // The run ends: put the display back as it was at start. `clearDisplay` when the run
-    // changed the display mode (which clears it); `report` is a text to leave readable.
+    // changed the display mode (which clears it); `report`, when a failure ended the run,
+    // is its line for standard error (plainReport, FailureReport.h), without the program's
+    // name.
     virtual void finish(const Screen& screen, bool clearDisplay, const std::string& report) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "console/FailureReport.h"
 #include "console/HeldWriting.h"
 #include "console/LineEntry.h"
 #include "console/files/DirectoryListing.h"
@@ -21,8 +22,9 @@ constexpr int kEntryWidth = 12;  // a directory listing's entry, "NAME    .EXT"
 
 ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, HostWait& wait) {
     if (setup.printerSink) return *setup.printerSink;
-    own = std::make_unique<FileSink>(std::filesystem::path(setup.startDirectory) / kPrinterFile,
-                                     wait);
+    // Named as a user would name it: "lpt1.out" in the start directory ".", not "./lpt1.out".
+    own = std::make_unique<FileSink>(
+        (std::filesystem::path(setup.startDirectory) / kPrinterFile).lexically_normal(), wait);
     return *own;
 }
 }  // namespace
@@ -235,16 +237,11 @@ void Console::endRunWith(int status) {
 
 void Console::failRun(const ConsoleError& error) {
     wait_.setEnding();
-    std::string report(errorMessage(error.code()));
-    report += " (error " + std::to_string(codeNumber(error.code()));
-    if (error.statement() != 0) report += " in line " + std::to_string(error.statement());
-    if (!error.where().empty()) report += ", " + error.where();
-    report += ")";
     writeHeld();
     screen_.newLine();
-    writeItem(report, After::EndLine);
+    writeItem(screenReport(error), After::EndLine);
     screen_.newLine();  // and the line end with which every run ends
-    report_ = report;
+    report_ = plainReport(error);
     // The run is ending with a report already; a second failure adds nothing to it, but
     // the printer still gets its pages when only a file fails to close.
     try {

@@ -169,7 +169,7 @@ class Console {
     bool capsLock_ = false;
     bool graphics_ = false;
     bool graphicsAvailable_ = false;
-    std::string report_;
+    std::string report_;  // plainReport of the failure that ended the run
 };
 
 }  // namespace console

@@ -6,6 +6,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <curses.h>
 #include <term.h>
 
+#include "console/cli/base/Messages.h"
 #include "console/terminal/CellGlyph.h"
 #include "console/terminal/TerminalSignals.h"
 
@@ -148,7 +150,7 @@ void TerminalBackend::finish(const Screen& screen, bool clearDisplay, const std:
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     }
-    if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+    if (!report.empty()) say(program_invocation_short_name, report);
 }
 
 // After curses has left the terminal, while its terminal description is still loaded.

@@ -114,15 +114,17 @@ TEST_F(GridlogPipesE2e, SpecialFilesEndTheRunWithTheirReport) {
          [](const GridlogShell& shell) {
              fs::create_symlink("/dev/zero", shell.folder.path() / "B/ZERO.PRN");
          },
-         "", "ZERO", "1", "stderr: Device I/O Error"},
+         "", "ZERO", "1", "stderr: gridlog: input/output error (Device I/O Error, error 57,"},
         {"a printer FIFO that nobody reads",
          [](const GridlogShell& shell) { shell.fifo("lpt1.out"); }, "", "OTHER", "1",
-         "stderr: Device Timeout"},
+         "stderr: gridlog: lpt1.out: cannot be written (Device Timeout, error 24)"},
         {"a printer FIFO whose reader leaves after 100 bytes",
          [](const GridlogShell& shell) { shell.fifo("lpt1.out"); },
-         "head -c 100 lpt1.out >/dev/null & ", "OTHER", "1", "stderr: Device Fault"},
+         "head -c 100 lpt1.out >/dev/null & ", "OTHER", "1",
+         "stderr: gridlog: lpt1.out: cannot be written (Device Fault, error 25)"},
         {"the printer file past the file-size limit", [](const GridlogShell&) {}, "ulimit -f 1; ",
-         "OTHER", "1", "stderr: Out of Paper"},
+         "OTHER", "1",
+         "stderr: gridlog: lpt1.out: no room left on the disk (Out of Paper, error 27)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -148,7 +148,9 @@ TEST_F(TerminalBackendE2e, FailureReportOnStandardErrorAfterRestoring) {
     startProbe();
     tmux_->keys({"e"});
     expectEnd("exit=1");
-    EXPECT_TRUE(tmux_->waitFor("stderr: File not found (error 53, probe)")) << tmux_->capture();
+    EXPECT_TRUE(
+        tmux_->waitFor("stderr: terminal_probe: no such file (File not found, error 53, probe)"))
+        << tmux_->capture();
 }
 
 TEST_F(TerminalBackendE2e, InternalFaultRestoresTheTerminal) {

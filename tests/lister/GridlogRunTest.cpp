@@ -381,16 +381,17 @@ TEST(GridlogRun, FailuresEndTheRunWithTheirReport) {
         const char* message;
     };
     const FailureCase cases[] = {
-        {"a missing listing", "MISSING", "File not found"},
-        {"a name that leaves the drive", "..\\..\\x.prn", "Bad file name"},
-        {"a path in the name", "b:../LIST.PRN", "Bad file name"},
-        {"a drive without its folder", "c:LIST", "Disk not Ready"},
+        {"a missing listing", "MISSING", "b:MISSING.prn: no such file (File not found, error 53)"},
+        {"a name that leaves the drive", "..\\..\\x.prn",
+         "b:..\\..\\x.p: not a name the system takes (Bad file name, error 64)"},
+        {"a path in the name", "b:../LIST.PRN",
+         "b:../LIST.PRN: not a name the system takes (Bad file name, error 64)"},
+        {"a drive without its folder", "c:LIST", "C: no such folder (Disk not Ready, error 71)"},
     };
     for (const auto& c : cases) {
         GridlogRun t("A1: x\r\n", std::string(kDefaults) + c.name + "<Enter>");
         EXPECT_NE(t.run(), 0) << c.what;
-        EXPECT_EQ(t.backend.report().rfind(c.message, 0), 0u)
-            << c.what << ": " << t.backend.report();
+        EXPECT_EQ(t.backend.report(), c.message) << c.what;
         EXPECT_EQ(t.printer.bytes(), "") << c.what;
     }
 }
@@ -460,7 +461,7 @@ TEST(GridlogRun, NoListingOnDriveBEndsTheRunBeforeTheNameIsAsked) {
     TestConsole t(std::string(kDefaults) + "LIST<Enter>");
     t.dir.write("B/NOTES.TXT", "A1: x\r\n");
     EXPECT_NE(t.con.run([&] { lister::runGridlog(t.con); }), 0);
-    EXPECT_EQ(t.backend.report().rfind("File not found", 0), 0u) << t.backend.report();
+    EXPECT_EQ(t.backend.report(), "b:*.prn: no such file (File not found, error 53)");
     EXPECT_EQ(t.row(15), "");
 }
 

@@ -28,5 +28,6 @@ TEST(Printer, AFullPrinterFileEndsTheRunWithOutOfPaper) {
     setup.startDirectory = dir.path();
     console::Console con(backend, setup);
     EXPECT_NE(con.run([&] { con.printer().writeItem("page", After::EndLine); }), 0);
-    EXPECT_EQ(backend.report(), "Out of Paper (error 27, printing)");
+    EXPECT_EQ(backend.report(), (dir.path() / "lpt1.out").string() +
+                                    ": no room left on the disk (Out of Paper, error 27)");
 }

@@ -28,7 +28,7 @@ TEST(ErrorModel, AFailureWithNoHandlerEndsTheRunWithAReport) {
     EXPECT_NE(status, 0);
     EXPECT_TRUE(t.backend.finished());
     EXPECT_EQ(t.row(4), "File not found (error 53, opening B:X.PRN)");
-    EXPECT_EQ(t.backend.report(), "File not found (error 53, opening B:X.PRN)");
+    EXPECT_EQ(t.backend.report(), "no such file (File not found, error 53, opening B:X.PRN)");
 }
 
 TEST(ErrorModel, EndRunEndsWithStatusZero) {

@@ -124,7 +124,7 @@ TEST_F(FifoPartner, AnEndAskedWhileAWriteStallsGivesTheDeviceUp) {
         writeMegabytes(2);
     });
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(t.backend.report().rfind("Device Timeout", 0), 0u) << t.backend.report();
+    EXPECT_EQ(t.backend.report(), "A:PIPE.TXT: cannot be written (Device Timeout, error 24)");
 }
 
 // A run from a script has no stall limit: its caller can stop it, and a slow producer is
