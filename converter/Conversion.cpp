@@ -2,6 +2,7 @@
 // reused from record to record, so a file of any length converts in constant memory.
 #include "converter/Conversion.h"
 
+#include "console/files/DriveSet.h"
 #include "converter/LayoutFile.h"
 #include "converter/OutputLine.h"
 #include "converter/ProgressRows.h"
@@ -9,6 +10,7 @@
 #include "converter/RecordLines.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
+#include "converter/WrittenReport.h"
 
 namespace converter {
 
@@ -19,6 +21,10 @@ namespace {
 constexpr int kInputFile = kConversionInput;
 constexpr int kOutputFile = kConversionOutput;
 constexpr int kLayoutFile = 3;
+
+void tellWritten(const Session& session, const std::string& report) {
+    if (session.options.onWritten) session.options.onWritten(report);
+}
 
 void openFiles(Session& session) {
     console::Console& con = session.con;
@@ -41,6 +47,8 @@ void saveLayout(Session& session) {
             files.writeItem(kLayoutFile, line + "\n", After::Stay);
         files.close(kLayoutFile);
     });
+    tellWritten(session,
+                layoutWrittenReport(session.options.saveLayoutTo, st.fieldLayout.fieldCount));
 }
 
 // The record in hand: its bytes, and where its columns stand among them.
@@ -163,6 +171,10 @@ ConverterStep conversion(Session& session) {
     openFiles(session);
     convertRecords(session);
     atStatement(statement::LineWriting, [&] { con.closeAll(); });
+    const Totals& totals = st.totals;
+    tellWritten(session,
+                writtenReport(con.drives().shownPath(st.fileChoice.outputName),
+                              {totals.recordCount, totals.quoteCount, totals.zeroFillCount}));
     showReport(session);
     return ConverterStep::ExitQuestion;
 }

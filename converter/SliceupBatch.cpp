@@ -82,7 +82,10 @@ FailedFile failedFile(const console::ConsoleError& error) {
 
 ConversionCounts convertWithLayout(console::Console& con, const BatchConversion& batch) {
     const LayoutFile layout = readLayout(con, batch.layoutFile);
-    Session session{con, {}, {batch.outputForm, {}, batch.encoding}};
+    SliceupOptions options;
+    options.outputForm = batch.outputForm;
+    options.encoding = batch.encoding;
+    Session session{con, {}, options};
     ConverterState& st = session.state;
     st.fieldLayout = layout.layout;
     st.numberLines = layout.numberLines || batch.numbered;
@@ -98,13 +101,6 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
         failConverting(con, batch, st, error);
     }
     return {st.totals.recordCount, st.totals.quoteCount, st.totals.zeroFillCount};
-}
-
-std::string countsReport(const BatchConversion& batch, const ConversionCounts& counts) {
-    return shownName(batch.output, "standard output") + ": " + std::to_string(counts.lines) +
-           " lines, " + std::to_string(counts.quotes) +
-           " quotation marks replaced by apostrophes, " + std::to_string(counts.zeroFills) +
-           " fields filled with zeros";
 }
 
 }  // namespace converter

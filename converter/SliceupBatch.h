@@ -2,11 +2,11 @@
 // line, converted by the same record loop and line builders as the interactive run.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "console/Console.h"
 #include "converter/SliceupOptions.h"
+#include "converter/WrittenReport.h"
 
 namespace converter {
 
@@ -17,12 +17,6 @@ struct BatchConversion {
     OutputForm outputForm = OutputForm::ImportNumbers;
     bool numbered = false;       // numbering, whatever the layout file says
     console::Encoding encoding;  // the input's character set
-};
-
-struct ConversionCounts {
-    std::int64_t lines = 0;
-    std::int64_t quotes = 0;
-    std::int64_t zeroFills = 0;
 };
 
 // Converts the input into the output; the output takes its place only when complete
@@ -36,8 +30,5 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
 // words that describe it.
 enum class FailedFile { Input, Output };
 FailedFile failedFile(const console::ConsoleError& error);
-
-// The counts as one line, as the report after an interactive conversion gives them.
-std::string countsReport(const BatchConversion& batch, const ConversionCounts& counts);
 
 }  // namespace converter

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
@@ -20,8 +21,8 @@ namespace converter {
 namespace {
 
 constexpr console::OptionSpec kOptions[] = {
-    {"csv", false},      {"encoding", true},    {"layout", true},
-    {"numbered", false}, {"save-layout", true},
+    {"csv", false},      {"encoding", true}, {"layout", true},
+    {"numbered", false}, {"quiet", false},   {"save-layout", true},
 };
 
 const console::ProgramInfo kInfo{"sliceup", PROGRAM_VERSION, kUsageText, kOptions};
@@ -55,9 +56,10 @@ int convertWithoutScreens(const console::Arguments& arguments) {
     if (batch.layoutFile == "-" && batch.input == "-")
         return console::refuseArguments(kInfo, "the layout and the input cannot both be '-'");
     if (const auto status = readEncoding(arguments, batch.encoding)) return *status;
-    return console::runWithoutScreens(
-        kInfo, {}, kProgressPlace, batch.output == "-",
-        [&](console::Console& con) { return countsReport(batch, convertWithLayout(con, batch)); });
+    const console::HeadlessRun run{kProgressPlace, batch.output == "-", arguments.has("quiet")};
+    return console::runWithoutScreens(kInfo, {}, run, [&](console::Console& con) {
+        return writtenReport(batch.output, convertWithLayout(con, batch));
+    });
 }
 
 // Known before the screens start, so that no marking is lost to a folder that is not there.
@@ -83,7 +85,15 @@ int runScreens(const console::Arguments& arguments) {
     if (const auto status = readEncoding(arguments, options.encoding)) return *status;
     if (!options.saveLayoutTo.empty() && !layoutCanBeSaved(options.saveLayoutTo)) return 1;
     if (const auto status = console::checkTerminal(kInfo)) return *status;
-    return console::runOnTerminal([&](console::Console& con) { runSliceup(con, options); });
+    // What the run wrote is said once the terminal is restored, never on its screens.
+    std::vector<std::string> written;
+    options.onWritten = [&](const std::string& report) { written.push_back(report); };
+    const int status =
+        console::runOnTerminal([&](console::Console& con) { runSliceup(con, options); });
+    if (!arguments.has("quiet"))
+        for (const std::string& report : written)
+            console::say(kInfo.name, report);
+    return status;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // as it always was.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "console/encodings/Encoding.h"
@@ -23,6 +24,10 @@ struct SliceupOptions {
     // What the bytes of the input stand for: code page 437, a byte a column, unless the
     // command line names another (--encoding).
     console::Encoding encoding;
+    // Told, once a file is complete (a converted output, a saved layout), the line that says
+    // what was written where (WrittenReport.h), for the command to say when the run is over.
+    // None: nobody is told.
+    std::function<void(const std::string&)> onWritten;
 };
 
 }  // namespace converter

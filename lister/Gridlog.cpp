@@ -51,7 +51,10 @@ void openListing(console::Console& con, GridlogState& state) {
 
 void printCurrentBatch(console::Console& con, GridlogState& state) {
     ++state.batchesPrinted;
-    const PageTarget target{con.printer(), con.today(), [&con] { endRunOnEsc(con); }};
+    const PageTarget target{con.printer(), con.today(), [&con, &state] {
+                                ++state.pagesPrinted;
+                                endRunOnEsc(con);
+                            }};
     printBatch(state.batch, state.settings, state.batchesPrinted, state.listingName,
                state.columnNames, target);
 }
@@ -85,6 +88,7 @@ void collectCells(console::Console& con, GridlogState& state) {
 
 void printListing(console::Console& con, GridlogState& state) {
     state.batchesPrinted = 0;
+    state.pagesPrinted = 0;
     state.batch.clear();
     state.batch.widestColumn = 0;
     state.columnNames = buildColumnNames();
@@ -96,16 +100,20 @@ void printListing(console::Console& con, GridlogState& state) {
     con.closeAll();
 }
 
-void runGridlog(console::Console& con) {
-    auto state = std::make_unique<GridlogState>();
+void runGridlog(console::Console& con, GridlogState& state) {
     showTitle(con);
-    state->settings = askSettings(con);
+    state.settings = askSettings(con);
     con.moveCursor(20, 1);
     con.listFiles("b:*.prn");
-    state->listingName = askListingName(con);
-    openListing(con, *state);
-    printListing(con, *state);
+    state.listingName = askListingName(con);
+    openListing(con, state);
+    printListing(con, state);
     con.endRun();
+}
+
+void runGridlog(console::Console& con) {
+    auto state = std::make_unique<GridlogState>();
+    runGridlog(con, *state);
 }
 
 }  // namespace lister

@@ -9,7 +9,10 @@ struct GridlogState;
 
 inline constexpr int kListingFile = 1;
 
-// The whole program on a console: the questions, the collecting loop and the pages.
+// The whole program on a console: the questions, the collecting loop and the pages. When
+// the run is over, `state` holds what it did (the pages printed).
+void runGridlog(console::Console& con, GridlogState& state);
+// The same with a state of its own.
 void runGridlog(console::Console& con);
 
 // With the settings and the listing's name in `state` and the listing open as file

@@ -7,6 +7,7 @@
 
 #include "lister/Gridlog.h"
 #include "lister/GridlogState.h"
+#include "lister/PagesReport.h"
 
 namespace lister {
 
@@ -20,7 +21,7 @@ bool isPrinterFailure(const console::ConsoleError& error) {
 
 // The printer's failures are raised by the printer sink; every other one comes from reading
 // the listing.
-void printWithoutScreens(console::Console& con, const BatchListing& batch) {
+int printWithoutScreens(console::Console& con, const BatchListing& batch) {
     auto state = std::make_unique<GridlogState>();
     state->settings = batch.settings;
     state->listingName = listingTitle(batch.listing);
@@ -36,6 +37,9 @@ void printWithoutScreens(console::Console& con, const BatchListing& batch) {
             (isPrinterFailure(error) ? batch.printerFile : state->listingName) + ": " +
             std::string(console::plainMessage(error.code())));
     }
+    if (const std::string why = whyNothingPrinted(*state); !why.empty())
+        throw std::runtime_error(why);
+    return state->pagesPrinted;
 }
 
 }  // namespace lister

@@ -23,8 +23,9 @@ std::string listingTitle(const std::string& listing);
 // describe it.
 bool isPrinterFailure(const console::ConsoleError& error);
 
-// Prints the listing's pages on the console's printer. A failure raises a std::runtime_error
-// whose message names the listing or the printer file and says what went wrong.
-void printWithoutScreens(console::Console& con, const BatchListing& batch);
+// Prints the listing's pages on the console's printer and returns how many it printed. A
+// failure raises a std::runtime_error whose message names the listing or the printer file
+// and says what went wrong; so does a run whose answers left no room for any page.
+int printWithoutScreens(console::Console& con, const BatchListing& batch);
 
 }  // namespace lister

@@ -1,6 +1,7 @@
 // Reading gridlog's options and starting the run they ask for.
 #include "lister/GridlogCommand.h"
 
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -12,6 +13,8 @@
 #include "console/values/EntryParsing.h"
 #include "lister/Gridlog.h"
 #include "lister/GridlogBatch.h"
+#include "lister/GridlogState.h"
+#include "lister/PagesReport.h"
 #include "lister/ProgressScreen.h"
 #include "lister/UsageText.h"
 
@@ -22,6 +25,7 @@ namespace {
 constexpr console::OptionSpec kOptions[] = {
     {"cell-width", true},
     {"page-width", true},
+    {"quiet", false},
     {"rows", true},
 };
 
@@ -67,12 +71,26 @@ int runFromArguments(const console::Arguments& arguments) {
     batch.printerFile = printer.name();
     console::ConsoleSetup setup;
     setup.printerSink = &printer;
-    const int status = console::runWithoutScreens(
-        kInfo, setup, kStatusPlace, printer.toStandardOutput(), [&](console::Console& con) {
-            printWithoutScreens(con, batch);
-            return std::string();
-        });
+    const console::HeadlessRun run{kStatusPlace, printer.toStandardOutput(),
+                                   arguments.has("quiet")};
+    const int status = console::runWithoutScreens(kInfo, setup, run, [&](console::Console& con) {
+        const int pages = printWithoutScreens(con, batch);
+        return pagesReport(pages, printer.name(), printer.toStandardOutput());
+    });
     if (status == 0) printer.keep();
+    return status;
+}
+
+// What the run printed is said once the terminal is restored, never on its screens; a run
+// that failed has said why instead.
+int runScreens(bool quiet) {
+    auto state = std::make_unique<GridlogState>();
+    const int status =
+        console::runOnTerminal([&](console::Console& con) { runGridlog(con, *state); });
+    if (status != 0 || quiet) return status;
+    std::string report = whyNothingPrinted(*state);
+    if (report.empty()) report = pagesReport(state->pagesPrinted, console::kPrinterFile, false);
+    if (!report.empty()) console::say(kInfo.name, report);
     return status;
 }
 
@@ -82,9 +100,11 @@ int gridlogCommand(int argc, const char* const* argv) {
     auto read = console::readCommandLine(argc, argv, kInfo);
     if (const int* status = std::get_if<int>(&read)) return *status;
     const auto& arguments = std::get<console::Arguments>(read);
-    if (!arguments.empty()) return runFromArguments(arguments);
+    const bool answered = arguments.has("cell-width") || arguments.has("page-width") ||
+                          arguments.has("rows") || !arguments.operands().empty();
+    if (answered) return runFromArguments(arguments);
     if (const auto status = console::checkTerminal(kInfo)) return *status;
-    return console::runOnTerminal(runGridlog);
+    return runScreens(arguments.has("quiet"));
 }
 
 }  // namespace lister

@@ -1,5 +1,5 @@
-// What GRIDLOG keeps for its whole run: the answers, the listing's name, the batches
-// printed so far, the one cell batch and the column names.
+// What GRIDLOG keeps for its whole run: the answers, the listing's name, the batches and
+// pages printed so far, the one cell batch and the column names.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ struct GridlogState {
     ListerSettings settings;
     std::string listingName;
     int batchesPrinted = 0;
+    int pagesPrinted = 0;  // for the line that says, after the run, where they went
     CellBatch batch;
     ColumnNames columnNames;
 };

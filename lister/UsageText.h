@@ -4,8 +4,8 @@
 namespace lister {
 
 inline constexpr const char* kUsageText =
-    "Usage: gridlog\n"
-    "       gridlog [--cell-width N] [--page-width N] [--rows N]\n"
+    "Usage: gridlog [-q]\n"
+    "       gridlog [-q] [--cell-width N] [--page-width N] [--rows N]\n"
     "               LISTING [PRINTER-FILE]\n"
     "       gridlog --help | --version\n"
     "\n"
@@ -30,10 +30,16 @@ inline constexpr const char* kUsageText =
     "  --cell-width N  printed width of one worksheet column, 5 to 100 (15)\n"
     "  --page-width N  printed width of a line, at least 4 (132)\n"
     "  --rows N        worksheet rows per page, 1 to 59 (40)\n"
+    "  -q, --quiet     say nothing but failures: no progress, no line of the pages\n"
     "  -h, --help      show this text and exit\n"
     "  --version       show the version and the licence and exit\n"
     "As with the questions, 0 takes the default, and a value beyond a limit is\n"
     "taken as that limit.\n"
+    "\n"
+    "When the run is over (the terminal restored), one line on standard error says\n"
+    "where the pages went: \"gridlog: 2 pages appended to lpt1.out (lptpdf lpt1.out\n"
+    "draws them as PDF)\". A page narrower than one cell holds no column: such a run\n"
+    "says that nothing could be printed (status 1 from the command line).\n"
     "\n"
     "lptpdf draws the printer file as a PDF:  gridlog LIST.PRN && lptpdf\n"
     "\n"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "console/FailureReport.h"
 #include "console/cli/base/Messages.h"
 #include "console/files/NewFiles.h"
 
@@ -27,10 +28,11 @@ bool progressShown(bool writesStandardOutput) {
 
 }  // namespace
 
-int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ScreenPos progress,
-                      bool writesStandardOutput, const std::function<std::string(Console&)>& body) {
+int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const HeadlessRun& run,
+                      const std::function<std::string(Console&)>& body) {
     new_files::removeOnSignals();
-    HeadlessBackend backend(progress, progressShown(writesStandardOutput) ? STDERR_FILENO : -1);
+    const bool shown = !run.quiet && progressShown(run.writesStandardOutput);
+    HeadlessBackend backend(run.progress, shown ? STDERR_FILENO : -1);
     std::string report;
     int status = 0;
     try {
@@ -39,11 +41,11 @@ int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, ScreenPos pro
         setup.waitLimits.stall.reset();
         Console con(backend, std::move(setup));
         report = body(con);
+        if (run.quiet) report.clear();
     } catch (const EndOfRun& end) {
         status = end.status;
     } catch (const ConsoleError& error) {
-        report = std::string(errorMessage(error.code()));
-        if (!error.where().empty()) report = error.where() + ": " + report;
+        report = plainReport(error);
         status = 1;
     } catch (const std::exception& error) {
         report = error.what();

@@ -100,6 +100,14 @@ std::filesystem::path DriveSet::hostPath(const DriveName& name) const {
     return folder / (entry ? *entry : dosname::fileName(name));
 }
 
+std::string DriveSet::shownPath(std::string_view name) const {
+    try {
+        return hostPath(parseDriveName(name)).lexically_relative(start_).string();
+    } catch (const ConsoleError&) {
+        return std::string(name);
+    }
+}
+
 bool DriveSet::sameFile(std::string_view first, std::string_view second) const {
     const auto a = tryParse(first);
     const auto b = tryParse(second);

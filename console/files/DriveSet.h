@@ -24,6 +24,10 @@ class DriveSet {
     // The host file a name refers to: an existing file matched without regard to case,
     // or, when there is none, the name as given inside the drive folder.
     std::filesystem::path hostPath(const DriveName& name) const;
+    // The host file of a drive name as a user in the start directory names it
+    // ("B/IRMA.PRN"), for the messages of a run; the name as given when it is not valid or
+    // its drive has no folder. It never raises.
+    std::string shownPath(std::string_view name) const;
     // True when both names reach the same existing host file (by identity, not by
     // spelling: a drive folder may be a link to another). False for a name that is not
     // valid or reaches no file; it never raises.

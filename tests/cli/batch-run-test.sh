@@ -13,7 +13,7 @@ cd "$work" || exit 1
 printf 'column,start,length,type\na,0,12,text\nb,12,8,number\nc,20,12,text\nd,32,38,text\n' >irma.csv
 err=$("$sliceup" --layout irma.csv "$demo/A/IRMA.TXT" out.prn 2>&1) || fail "--layout exited $?: $err"
 cmp -s out.prn "$source/tests/e2e/data/sliceup/IRMA.PRN" || fail "--layout wrote other bytes than the screens"
-[ "$err" = "sliceup: out.prn: 20 lines, 8 quotation marks replaced by apostrophes, 5 fields filled with zeros" ] ||
+[ "$err" = "sliceup: wrote out.prn (20 lines, 8 quotation marks replaced by apostrophes, 5 fields filled with zeros)" ] ||
   fail "the counts read '$err'"
 ls -A | grep -q '^\.' && fail "a new file was left beside the output"
 

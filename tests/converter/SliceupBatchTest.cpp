@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "converter/Conversion.h"
 #include "converter/SliceupBatch.h"
@@ -181,3 +182,22 @@ TEST(SliceupBatch, AFailureIsBlamedOnItsFileNotOnItsWords) {
 }
 
 }  // namespace
+
+// The screens tell the command every file they complete, in order, for the lines it says
+// once the terminal is restored; a run that converts nothing tells nothing.
+TEST(SliceupBatch, TheScreensTellEveryFileTheyComplete) {
+    for (const bool converts : {true, false}) {
+        SliceupHarness t;
+        t.dir.write("A/IRMA.TXT", demoRecords());
+        t.dir.makeListableDrive('B');
+        t.options.saveLayoutTo = (t.dir.path() / "saved.csv").string();
+        std::vector<std::string> told;
+        t.options.onWritten = [&](const std::string& line) { told.push_back(line); };
+        EXPECT_TRUE(t.run(converts ? demoKeys(false) : "<Esc>y"));
+        const std::vector<std::string> expected = {
+            "wrote " + t.options.saveLayoutTo + " (the layout of 4 fields)",
+            "wrote B/IRMA.PRN (20 lines, 8 quotation marks replaced by apostrophes, 5 fields "
+            "filled with zeros)"};
+        EXPECT_EQ(told, converts ? expected : std::vector<std::string>{});
+    }
+}

@@ -45,6 +45,11 @@ TEST(GridlogE2e, TheDemoListingPrintedWithTheDefaultAnswers) {
     tmux.keys({"Enter"});
     ASSERT_TRUE(tmux.waitFor("gridlog ended: 0")) << tmux.capture();
     const std::string after = todayText();
+    // Once the screen is gone, one line says where the pages went.
+    EXPECT_NE(tmux.capture().find("gridlog: 2 pages appended to lpt1.out (lptpdf lpt1.out draws "
+                                  "them as PDF)\ngridlog ended: 0"),
+              std::string::npos)
+        << tmux.capture();
 
     const std::string printed = fileBytes(folder.path() / "lpt1.out");
     const std::string expected =
@@ -106,7 +111,10 @@ TEST(GridlogE2e, AMissingListingEndsWithItsReport) {
     tmux.type("NOSUCH");
     tmux.keys({"Enter"});
     ASSERT_TRUE(tmux.waitFor("gridlog ended: 1")) << tmux.capture();
-    EXPECT_NE(tmux.capture().find("File not found"), std::string::npos) << tmux.capture();
+    EXPECT_NE(tmux.capture().find("gridlog: b:NOSUCH.prn: no such file (File not found, error "
+                                  "53)\ngridlog ended: 1"),
+              std::string::npos)
+        << tmux.capture();
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "lpt1.out"));
 }
 

@@ -98,6 +98,12 @@ TEST_F(SliceupE2e, AWholeConversion) {
     tmux_->type("y");
     waitFor("exit=0");
     waitFor("modes kept");
+    // What was written where, said once, below the screen left standing.
+    const std::string after = tmux_->capture();
+    const auto said = after.find("sliceup: wrote B/IRMA.PRN (20 lines, 8 quotation marks replaced");
+    EXPECT_NE(said, std::string::npos) << after;
+    EXPECT_GT(said, after.find("Do you want to EXIT the program? (Y/N)")) << after;
+    EXPECT_LT(said, after.find("exit=0")) << after;
     EXPECT_EQ(readFile(folder_.path() / "B" / "IRMA.PRN"),
               readFile(fs::path(SLICEUP_E2E_DATA) / "IRMA.PRN"));
     EXPECT_EQ(readFile(folder_.path() / "A" / "IRMA.TXT"),
@@ -110,8 +116,9 @@ TEST_F(SliceupE2e, EscThenYesEndsWithTheTerminalRestored) {
     tmux_->type("y");
     waitFor("exit=0");
     waitFor("modes kept");
-    // The screen is left standing, as the program ended on it.
+    // The screen is left standing, as the program ended on it; nothing was written.
     EXPECT_NE(tmux_->capture().find("Do you want to EXIT the program? (Y/N)"), std::string::npos);
+    EXPECT_EQ(tmux_->capture().find("sliceup:"), std::string::npos) << tmux_->capture();
 }
 
 namespace {
@@ -127,14 +134,14 @@ TEST_F(SliceupSavingE2e, TheSavedLayoutReplaysTheConversion) {
     tmux_->type("y");
     waitFor("exit=0");
     waitFor("modes kept");
+    waitFor("sliceup: wrote layout.csv (the layout of 4 fields)");
     EXPECT_EQ(readFile(folder_.path() / "layout.csv"),
               "column,start,length,type\na,0,12,text\nb,12,8,number\nc,20,12,text\n"
               "d,32,38,text\nrecord,70,0,record-number\n");
     tmux_->run(TmuxSession::quoted(SLICEUP_BINARY) +
                " --layout layout.csv --csv A/IRMA.TXT replayed.csv; echo \"batch=$?\"");
     waitFor("batch=0");
-    EXPECT_NE(tmux_->capture().find("replayed.csv: 20 lines, 8 quotation marks"), std::string::npos)
-        << tmux_->capture();
+    waitFor("sliceup: wrote replayed.csv (20 lines, 8 quotation marks replaced by");
     const std::string interactive = readFile(folder_.path() / "B" / "IRMA.PRN");
     EXPECT_EQ(interactive.rfind("\"ACCOUNTS.WK1\",14336,", 0), 0u) << interactive;
     EXPECT_EQ(readFile(folder_.path() / "replayed.csv"), interactive);

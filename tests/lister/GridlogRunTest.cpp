@@ -19,6 +19,7 @@
 #include "lister/ColumnNames.h"
 #include "lister/Gridlog.h"
 #include "lister/GridlogState.h"
+#include "lister/PagesReport.h"
 #include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
 #include "tests/support/FileBytes.h"
@@ -637,5 +638,34 @@ TEST(GridlogRun, HeldDotsAndCountsShowWhatWritingEveryCellShows) {
                 << lookEvery << ", " << c.batchesBefore;
             EXPECT_GT(heldBackend.showings.size(), 3000u / lookEvery / 2);
         }
+    }
+}
+
+// What the command says once the screens are gone comes from the run's record: the pages
+// printed, or why a page too narrow for a cell printed none. Esc before the first batch
+// leaves nothing to say.
+TEST(GridlogRun, TheRunKeepsWhatItsLastLineSays) {
+    const struct {
+        const char* what;
+        std::string keys;
+        int pages;
+        const char* report;
+    } cases[] = {
+        {"two slices of one batch", std::string(kDefaults) + "LIST<Enter>", 2,
+         "2 pages appended to lpt1.out (lptpdf lpt1.out draws them as PDF)"},
+        {"a page narrower than a cell", "15<Enter>4<Enter><Enter>LIST<Enter>", 0,
+         "nothing could be printed: a page 4 characters wide has no room for a cell 15 "
+         "characters wide"},
+        {"Esc before the first batch", std::string(kDefaults) + "LIST<Enter><Esc>", 0, ""},
+    };
+    for (const auto& c : cases) {
+        GridlogRun t(cellLines(3, 9), c.keys);
+        const auto kept = std::make_unique<lister::GridlogState>();  // a large record
+        const lister::GridlogState& state = *kept;
+        EXPECT_EQ(t.con.run([&] { lister::runGridlog(t.con, *kept); }), 0) << c.what;
+        EXPECT_EQ(state.pagesPrinted, c.pages) << c.what;
+        std::string report = lister::whyNothingPrinted(state);
+        if (report.empty()) report = lister::pagesReport(state.pagesPrinted, "lpt1.out", false);
+        EXPECT_EQ(report, c.report) << c.what;
     }
 }

@@ -189,9 +189,11 @@ class Redirected {
 
 // A run without the screens whose body changes its progress again and again, for a few
 // ticks of the progress, or until `shown` says its progress was seen.
-void runChangingProgress(bool writesStandardOutput, const std::function<bool()>& shown) {
+void runChangingProgress(bool writesStandardOutput, bool quiet,
+                         const std::function<bool()>& shown) {
     const console::ProgramInfo info{"test", "1", "", {}};
-    console::runWithoutScreens(info, {}, {3, 20}, writesStandardOutput, [&](console::Console& con) {
+    const console::HeadlessRun run{{3, 20}, writesStandardOutput, quiet};
+    console::runWithoutScreens(info, {}, run, [&](console::Console& con) {
         const auto start = std::chrono::steady_clock::now();
         const auto limit = std::chrono::milliseconds(400);
         for (int n = 1; std::chrono::steady_clock::now() - start < limit && !shown(); ++n) {
@@ -204,8 +206,8 @@ void runChangingProgress(bool writesStandardOutput, const std::function<bool()>&
 }
 
 // The progress is shown while standard error is a terminal and TERM names one, unless the
-// run writes to standard output and that is the terminal too. The cases that show it prove
-// that the same run would.
+// run is quiet or writes to standard output and that is the terminal too. The cases that show it
+// prove that the same run would.
 TEST(HeadlessBackend, WithoutATerminalNothingIsShown) {
     enum class Error { Pipe, Terminal };
     enum class Output { Pipe, SameTerminal };
@@ -216,6 +218,7 @@ TEST(HeadlessBackend, WithoutATerminalNothingIsShown) {
         bool writesStandardOutput;
         const char* term;  // nullptr: unset
         bool shown;
+        bool quiet = false;
     };
     const Case cases[] = {
         {"standard error on a pipe", Error::Pipe, Output::Pipe, false, "xterm", false},
@@ -226,6 +229,7 @@ TEST(HeadlessBackend, WithoutATerminalNothingIsShown) {
         {"nothing written to standard output", Error::Terminal, Output::SameTerminal, false,
          "xterm", true},
         {"standard output on a pipe", Error::Terminal, Output::Pipe, true, "xterm", true},
+        {"a quiet run", Error::Terminal, Output::Pipe, false, "xterm", false, true},
     };
     for (const Case& c : cases) {
         Pipe error;
@@ -243,7 +247,7 @@ TEST(HeadlessBackend, WithoutATerminalNothingIsShown) {
             const Redirected redirected(c.error == Error::Pipe ? error.fds[1] : terminal.end,
                                         c.output == Output::Pipe ? output.fds[1] : terminal.end,
                                         c.term);
-            runChangingProgress(c.writesStandardOutput, seen);
+            runChangingProgress(c.writesStandardOutput, c.quiet, seen);
         }
         shown += c.error == Error::Pipe ? error.drain() : terminal.drain();
         if (c.shown) {

@@ -1,0 +1,26 @@
+// The words of the line that says what a conversion wrote.
+#include "converter/WrittenReport.h"
+
+#include "console/cli/base/Messages.h"
+
+namespace converter {
+
+std::string writtenReport(std::string_view output, const ConversionCounts& counts) {
+    std::string report =
+        output == "-" ? "wrote to standard output (" : "wrote " + std::string(output) + " (";
+    report += console::counted(counts.lines, "line", "lines");
+    if (counts.quotes > 0)
+        report += ", " + console::counted(counts.quotes, "quotation mark replaced by an apostrophe",
+                                          "quotation marks replaced by apostrophes");
+    if (counts.zeroFills > 0)
+        report += ", " + console::counted(counts.zeroFills, "field filled with zeros",
+                                          "fields filled with zeros");
+    return report + ")";
+}
+
+std::string layoutWrittenReport(std::string_view path, int fieldCount) {
+    return "wrote " + std::string(path) + " (the layout of " +
+           console::counted(fieldCount, "field", "fields") + ")";
+}
+
+}  // namespace converter

@@ -1,0 +1,25 @@
+// The line a finished conversion says on standard error once the run is over: what it
+// wrote, and where.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace converter {
+
+struct ConversionCounts {
+    std::int64_t lines = 0;
+    std::int64_t quotes = 0;
+    std::int64_t zeroFills = 0;
+};
+
+// "wrote B/IRMA.PRN (20 lines, 8 quotation marks replaced by apostrophes, 5 fields filled
+// with zeros)", each word in the singular for a count of 1. A count of quotes or zeros that
+// is 0 is left out, as the report screen leaves its line out. "-" is standard output.
+std::string writtenReport(std::string_view output, const ConversionCounts& counts);
+
+// "wrote layout.csv (the layout of 4 fields)": a layout saved when a conversion started.
+std::string layoutWrittenReport(std::string_view path, int fieldCount);
+
+}  // namespace converter
