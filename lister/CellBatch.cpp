@@ -7,50 +7,22 @@
 
 namespace lister {
 
-// Listings go row by row, so the slot of the cell stored last is tried before the search.
 // Row labels are a few characters: they are compared in place, as a call would cost more.
-int CellBatch::findRow(std::string_view label) const {
-    const int recent = last_.place.rowSlot;
-    if (recent >= 1 && recent <= rowCount && console::sameShort(rowLabels[recent], label))
-        return recent;
+int CellBatch::rowOf(std::string_view label, bool& opened) {
     for (int slot = 1; slot <= rowCount; ++slot)
         if (console::sameShort(rowLabels[slot], label)) return slot;
-    return 0;
+    if (rowCount == kRowSlots) throw std::length_error("every row slot of the batch is taken");
+    opened = true;
+    rowLabels[++rowCount] = label;
+    return rowCount;
+}
+
+void CellBatch::throwBatchFull() {
+    throw std::length_error("the batch holds its most cells");
 }
 
 CellPlace CellBatch::storeCell(const CellItem& cell) {
     return storeCell(CellView{cell.columnLetters, cell.rowLabel, cell.cellText});
-}
-
-CellPlace CellBatch::storeCell(const CellView& cell) {
-    int slot = findRow(cell.rowLabel);
-    const bool openedRow = slot == 0;
-    if (openedRow) {
-        if (rowCount == kRowSlots) throw std::length_error("every row slot of the batch is taken");
-        slot = ++rowCount;
-        rowLabels[slot] = cell.rowLabel;
-    }
-    if (cellCount > kCellLimit) throw std::length_error("the batch holds its most cells");
-    const int column = columnIndexOf(cell.columnLetters);
-    if (column > widestColumn) widestColumn = column;
-
-    ++cellCount;
-    cellGrid[slot][column] = static_cast<std::int16_t>(cellCount);
-    std::string& text = cellTexts[cellCount];
-    text.clear();  // then appended: cheaper than a general assign, once per cell
-    text.append(cell.cellText);
-    const int length = static_cast<int>(cell.cellText.size());
-    if (length > columnWidths[column]) columnWidths[column] = length;
-
-    // The place is returned as made, not read back from last_: reading it back right after
-    // storing its halves stalls the processor on every cell.
-    const CellPlace place{slot, column};
-    last_ = {place, openedRow, true};
-    return place;
-}
-
-bool CellBatch::breakDue(int rowsPerPage) const {
-    return rowCount > rowsPerPage || cellCount > kCellLimit;
 }
 
 void CellBatch::setAsideLast() {
@@ -67,6 +39,7 @@ void CellBatch::clear() {
         cellGrid[slot].fill(0);
     rowCount = 0;
     cellCount = 0;
+    cellTexts.clear();
     last_ = {};
 }
 

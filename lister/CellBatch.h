@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "console/screen/ShortRuns.h"
 #include "lister/CellItem.h"
+#include "lister/CellTexts.h"
 #include "lister/ColumnNames.h"
 
 namespace lister {
@@ -25,12 +27,34 @@ struct CellPlace {
 };
 
 struct CellBatch {
-    CellBatch() : cellTexts(kCellLimit + 2) {}
-
     CellPlace storeCell(const CellItem& cell);
-    CellPlace storeCell(const CellView& cell);
+    // Once per cell of the listing, inline: listings go row by row, so the row of the cell
+    // stored last is tried before the search.
+    CellPlace storeCell(const CellView& cell) {
+        int slot = last_.place.rowSlot;
+        bool openedRow = false;
+        if (slot < 1 || slot > rowCount || !console::sameShort(rowLabels[slot], cell.rowLabel))
+            slot = rowOf(cell.rowLabel, openedRow);
+        if (cellCount > kCellLimit) throwBatchFull();
+        const int column = columnIndexOf(cell.columnLetters);
+        if (column > widestColumn) widestColumn = column;
+
+        ++cellCount;
+        cellGrid[slot][column] = static_cast<std::int16_t>(cellCount);
+        cellTexts.store(cellCount, cell.cellText);
+        const int length = static_cast<int>(cell.cellText.size());
+        if (length > columnWidths[column]) columnWidths[column] = length;
+
+        // The place is returned as made, not read back from last_: reading it back right
+        // after storing its halves stalls the processor on every cell.
+        const CellPlace place{slot, column};
+        last_ = {place, openedRow, true};
+        return place;
+    }
     // True once the batch holds one row more than a page takes, or more than kCellLimit.
-    bool breakDue(int rowsPerPage) const;
+    bool breakDue(int rowsPerPage) const {
+        return rowCount > rowsPerPage || cellCount > kCellLimit;
+    }
     // Takes the cell stored last out of the coming printing; it stays counted.
     void setAsideLast();
     // Empties the batch; the column widths and widestColumn stay as they are.
@@ -49,13 +73,15 @@ struct CellBatch {
     std::array<std::string, kRowSlots + 1> rowLabels;  // slots 1..60
     int rowCount = 0;
     std::array<std::array<std::int16_t, kLastColumn + 1>, kRowSlots + 1> cellGrid{};
-    std::vector<std::string> cellTexts;  // by cell number 1..kCellLimit + 1
+    CellTexts cellTexts{kCellLimit + 1};  // by cell number 1..kCellLimit + 1
     int cellCount = 0;
     std::array<int, kLastColumn + 1> columnWidths{};
     int widestColumn = 0;  // the highest column index stored in the whole run
 
   private:
-    int findRow(std::string_view label) const;
+    // The slot of a label, a new one when the batch has none yet (`opened` is then set).
+    int rowOf(std::string_view label, bool& opened);
+    [[noreturn]] static void throwBatchFull();
 
     struct LastStored {
         CellPlace place;

@@ -19,15 +19,4 @@ std::string_view columnName(const ColumnNames& names, int index) {
     return names[index];
 }
 
-// Computed from the letters rather than searched in the table: this runs for every cell.
-int columnIndexOf(std::string_view letters) {
-    auto letter = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 1 : 0; };
-    if (letters.size() == 1) return letter(letters[0]);
-    if (letters.size() != 2) return 0;
-    const int first = letter(letters[0]);
-    const int second = letter(letters[1]);
-    if (first == 0 || first > 3 || second == 0) return 0;
-    return 26 * first + second;
-}
-
 }  // namespace lister

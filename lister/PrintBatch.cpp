@@ -145,7 +145,7 @@ bool PagePrinter::fillRowLine(int rowSlot, int firstColumn, int columns) {
     char* const positions = line_.positions();
     const std::size_t* const fits = fits_.data();
     std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
-    std::string* const texts = batch_.cellTexts.data();
+    const CellTexts& texts = batch_.cellTexts;
     TextRest* const rests = rests_.data() + firstColumn - 1;
     bool continued = false;
     for (int j = named; j >= 1; --j) {
@@ -201,7 +201,7 @@ void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColu
     const auto width = static_cast<std::size_t>(settings_.cellWidth);
     const std::size_t step = width - kContinuedMarkLength;
     const std::int16_t* const cells = batch_.cellGrid[rowSlot].data() + firstColumn - 1;
-    std::string* const texts = batch_.cellTexts.data();
+    const CellTexts& texts = batch_.cellTexts;
     TextRest* const rests = rests_.data() + firstColumn - 1;
     // By column of the slice, from 1: where the characters not yet printed start.
     std::array<const char*, kLastColumn + 1> next;

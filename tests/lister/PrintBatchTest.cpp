@@ -214,7 +214,9 @@ TEST(PrintBatch, AContinuedTextReadsAsTheMarkBeforeTheRest) {
 // row has any left.
 std::vector<std::string> referenceRowLines(CellBatch batch, const ListerSettings& settings) {
     const int columns = columnsPerSlice(settings);
-    std::vector<std::string> texts = batch.cellTexts;
+    std::vector<std::string> texts;
+    for (int cell = 0; cell <= batch.cellCount; ++cell)
+        texts.emplace_back(cell == 0 ? std::string_view() : batch.cellTexts[cell]);
     std::vector<std::string> lines;
     const auto put = [&](std::string& line, int p, std::string_view text, std::size_t limit) {
         for (std::size_t i = 0; i < text.size() && i < limit && p - 1 + i < line.size(); ++i)
