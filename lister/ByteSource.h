@@ -41,6 +41,8 @@ inline std::size_t ordinaryRun(const char* bytes, std::size_t size, std::size_t 
 // when the reader meets a line feed.
 // takeOrdinary(max): the ordinary item bytes (isOrdinaryItemByte) that come next, at most `max` of
 // them, taken at once; it may stop early (at the end of what the source holds at hand).
+// atHand(): the bytes that come next and need no fresh bytes, perhaps none; skip(n) takes the
+// first n of them.
 template <class Source>
 concept ByteSource = requires(Source source) {
     { source.take() } -> std::same_as<int>;
@@ -49,6 +51,8 @@ concept ByteSource = requires(Source source) {
     { source.takeOrdinary(std::size_t{}) } -> std::same_as<std::string_view>;
     { source.holdsNext() } -> std::same_as<bool>;
     { source.lineFeedEndsLine() } -> std::same_as<bool>;
+    { source.atHand() } -> std::same_as<std::string_view>;
+    source.skip(std::size_t{});
 };
 
 }  // namespace lister

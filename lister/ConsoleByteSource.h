@@ -34,6 +34,8 @@ class ConsoleByteSource {
     }
     bool holdsNext() const { return next_ < end_; }
     bool lineFeedEndsLine() { return con_.files().lineFeedEndsLine(number_); }
+    std::string_view atHand() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
+    void skip(std::size_t count) { next_ += count; }
     std::string_view takeOrdinary(std::size_t max) {
         const std::size_t n = ordinaryRun(next_, static_cast<std::size_t>(end_ - next_), max);
         const std::string_view run(next_, n);

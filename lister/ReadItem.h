@@ -111,6 +111,34 @@ inline std::string_view withoutTrailingBlanks(std::string_view text) {
     return text;
 }
 
+// Nearly every item is a run of ordinary bytes, ended among the bytes at hand by a comma or
+// a line end: it is taken at once, as a view of those bytes. Empty (and nothing taken) for
+// any other item, which the byte-by-byte rules take.
+template <ByteSource Source>
+[[gnu::always_inline]] inline std::string_view takePlainItem(Source& source) {
+    const std::string_view bytes = source.atHand();
+    std::size_t start = 0;
+    while (start < bytes.size() && bytes[start] == ' ')
+        ++start;
+    if (start == bytes.size() || bytes[start] == '"') return {};
+    const std::size_t run = ordinaryRun(bytes.data() + start, bytes.size() - start, kMaxItemLength);
+    const std::size_t end = start + run;
+    std::size_t taken;
+    if (run == 0 || (run < kMaxItemLength && end == bytes.size())) {
+        return {};
+    } else if (run == kMaxItemLength || bytes[end] == ',') {
+        taken = end + (run < kMaxItemLength);  // the comma, when there is one
+    } else if (bytes[end] == '\r' && end + 1 < bytes.size()) {
+        taken = end + 1 + (bytes[end + 1] == '\n');
+    } else if (bytes[end] == '\n' && source.lineFeedEndsLine()) {
+        taken = end + 1;
+    } else {
+        return {};
+    }
+    source.skip(taken);
+    return withoutTrailingBlanks({bytes.data() + start, run});
+}
+
 }  // namespace item_bytes
 
 // Reads the next item into `item`. Called only when the source is not at its end. Blanks
@@ -136,6 +164,7 @@ void readItem(Source& source, std::string& item) {
 // view is valid until the next byte is taken from the source.
 template <ByteSource Source>
 std::string_view readItemView(Source& source, std::string& scratch) {
+    if (const std::string_view item = item_bytes::takePlainItem(source); !item.empty()) return item;
     int ch;
     do
         ch = source.take();

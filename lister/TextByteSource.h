@@ -28,6 +28,10 @@ class TextByteSource {
     bool atEnd() const { return next_ >= bytes_.size(); }
     bool holdsNext() const { return true; }  // the whole text is at hand
     bool lineFeedEndsLine() const { return unixLines_; }
+    std::string_view atHand() const {
+        return next_ < bytes_.size() ? std::string_view(bytes_).substr(next_) : std::string_view();
+    }
+    void skip(std::size_t count) { next_ += count; }
     std::string_view takeOrdinary(std::size_t max) {
         const std::size_t left = next_ < bytes_.size() ? bytes_.size() - next_ : 0;
         const std::size_t n = ordinaryRun(bytes_.data() + next_, left, max);
