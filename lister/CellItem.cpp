@@ -53,7 +53,7 @@ bool parseCellItem(std::string_view item, CellItem& cell) {
 }
 
 // Most addresses are letters and then the rest: their parts are views of the item itself.
-bool parseCellItem(std::string_view item, CellView& cell, CellItem& scratch) {
+bool parseCellItemAnyway(std::string_view item, CellView& cell, CellItem& scratch) {
     const auto address = splitAddress(item);
     if (!address) return false;
     if (!address->restHasLetters) {

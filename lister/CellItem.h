@@ -2,9 +2,13 @@
 // address before the colon, and its text from the colon on.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "console/screen/ByteLanes.h"
 
 namespace lister {
 
@@ -28,6 +32,32 @@ std::optional<CellItem> parseCellItem(std::string_view item);
 // cell; false (and `cell` unspecified) when the item holds no colon.
 bool parseCellItem(std::string_view item, CellItem& cell);
 // The views stay valid while the item and `scratch` do.
-bool parseCellItem(std::string_view item, CellView& cell, CellItem& scratch);
+bool parseCellItemAnyway(std::string_view item, CellView& cell, CellItem& scratch);
+// The same, once per item of the listing: inline, and where `readable` bytes from the
+// item's start may be read (at least its own), sixteen or more, an address of letters and
+// then the rest with its colon among them is split in one look at sixteen bytes.
+inline bool parseCellItem(std::string_view item, CellView& cell, CellItem& scratch,
+                          std::size_t readable = 0) {
+    if (readable >= 16) {
+        const auto lanes = console::Lanes::load(item.data());
+        const unsigned inItem = item.size() >= 16 ? 0xFFFFu : (1u << item.size()) - 1;
+        const unsigned colons = lanes.equal(':').bits() & inItem;
+        if (colons != 0) {
+            const auto at = static_cast<std::size_t>(std::countr_zero(colons));
+            const unsigned letters = lanes.within('A', 'Z').bits() & ((1u << at) - 1);
+            const auto leading = static_cast<std::size_t>(std::countr_zero(~letters));
+            if ((letters >> leading) == 0) {
+                const char* const bytes = item.data();
+                cell = {{bytes, leading},
+                        {bytes + leading, at - leading},
+                        {bytes + at, item.size() - at}};
+                return true;
+            }
+        } else if (item.size() <= 16) {
+            return false;
+        }
+    }
+    return parseCellItemAnyway(item, cell, scratch);
+}
 
 }  // namespace lister

@@ -71,7 +71,7 @@ void collectCells(console::Console& con, GridlogState& state) {
     while (!reader.finished()) {
         const std::string_view item = reader.nextItem();
         endRunOnEsc(con);
-        if (parseCellItem(item, cell, scratch))
+        if (parseCellItem(item, cell, scratch, reader.readable()))
             progress.showCellStored(state.batch.storeCell(cell));
         if (state.batch.breakDue(state.settings.rowsPerPage)) {
             // The cell that made the batch full starts the next one.

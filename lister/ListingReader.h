@@ -1,6 +1,8 @@
 // The listing as a sequence of items, with room to hold one item back for the next batch.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,20 @@ class ListingReader {
     std::string_view nextItem() {
         if (holding_) {
             holding_ = false;
+            readable_ = held_.size();
             return held_;
         }
-        return readItemView(source_, scratch_);
+        const std::string_view hand = source_.atHand();
+        const std::string_view item = readItemView(source_, scratch_);
+        // A view of the bytes that were at hand may be read on to their end.
+        const auto at = reinterpret_cast<std::uintptr_t>(item.data());
+        const auto handAt = reinterpret_cast<std::uintptr_t>(hand.data());
+        readable_ =
+            at >= handAt && at - handAt < hand.size() ? hand.size() - (at - handAt) : item.size();
+        return item;
     }
+    // How many bytes from the start of the item returned last may be read: at least its own.
+    std::size_t readable() const { return readable_; }
     // Keeps a copy: the item's text may be the source's own bytes.
     void holdBack(std::string_view item) {
         held_.assign(item.data(), item.size());
@@ -36,6 +48,7 @@ class ListingReader {
     std::string scratch_;
     std::string held_;
     bool holding_ = false;
+    std::size_t readable_ = 0;
 };
 
 }  // namespace lister

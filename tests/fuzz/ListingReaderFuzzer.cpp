@@ -44,9 +44,10 @@ FUZZ_REFERENCE int referenceIndex(std::string_view letters) {
     return 0;
 }
 
-// Every form of the parser agrees with the plain split; the cell is stored where its
-// letters and label say.
-void checkCell(std::string_view item, CellBatch& batch) {
+// Every form of the parser agrees with the plain split, the one that looks at sixteen bytes
+// at once (`readable` of them may be read) too; the cell is stored where its letters and
+// label say.
+void checkCell(std::string_view item, std::size_t readable, CellBatch& batch) {
     CellItem expected;
     const bool isCell = referenceCell(item, expected);
     const auto cell = parseCellItem(item);
@@ -56,6 +57,10 @@ void checkCell(std::string_view item, CellBatch& batch) {
     require(cell.has_value() == isCell, "an item is a cell when it holds a colon");
     require(parseCellItem(item, kept) == isCell, "the same with a kept record");
     require(parseCellItem(item, view, scratch) == isCell, "the same with views");
+    CellView looked;
+    CellItem lookedScratch;
+    require(parseCellItem(item, looked, lookedScratch, readable) == isCell,
+            "the same with sixteen bytes looked at");
     if (!isCell) return;
     require(cell->columnLetters == expected.columnLetters && cell->rowLabel == expected.rowLabel &&
                 cell->cellText == expected.cellText,
@@ -66,6 +71,9 @@ void checkCell(std::string_view item, CellBatch& batch) {
     require(view.columnLetters == expected.columnLetters && view.rowLabel == expected.rowLabel &&
                 view.cellText == expected.cellText,
             "the views split alike");
+    require(looked.columnLetters == expected.columnLetters &&
+                looked.rowLabel == expected.rowLabel && looked.cellText == expected.cellText,
+            "the views of sixteen bytes split alike");
 
     const CellPlace place = batch.storeCell(view);
     require(place.columnIndex == referenceIndex(expected.columnLetters),
@@ -106,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(item == expected, "each item is as the rules give it");
         require(item.size() <= kMaxItemLength, "no item over 255 characters");
         held = false;
-        checkCell(item, batch);
+        require(reader.readable() >= item.size(), "an item's own bytes may be read");
+        checkCell(item, reader.readable(), batch);
         require(batch.rowCount <= rowsPerPage + 1 && batch.cellCount <= kCellLimit + 1,
                 "the batch breaks in time");
         if (batch.breakDue(rowsPerPage)) {

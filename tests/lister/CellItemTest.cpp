@@ -1,6 +1,9 @@
 // Recognising cells in items, and the column names and indexes.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "lister/CellItem.h"
 #include "lister/ColumnNames.h"
 
@@ -49,6 +52,29 @@ TEST(ParseCellItem, AnItemWithoutColonIsNoCell) {
     CellItem scratch;
     EXPECT_FALSE(parseCellItem("AB12 no colon", view, scratch));
     EXPECT_FALSE(parseCellItem("", view, scratch));
+}
+
+// The look at sixteen bytes at once, over items of every shape and length with bytes
+// behind them that may be read (colons and letters among them, which are not the item's):
+// the same parts as the plain split.
+TEST(ParseCellItem, SixteenBytesAtOnceSplitAsThePlainRule) {
+    std::mt19937 random(29);
+    const std::string alphabet = "AAZZBCxa19$ :::.;~\x80";
+    for (int round = 0; round < 200000; ++round) {
+        std::string bytes(random() % 40, ' ');
+        for (char& ch : bytes)
+            ch = alphabet[random() % alphabet.size()];
+        const std::size_t size = bytes.empty() ? 0 : random() % (bytes.size() + 1);
+        const std::string_view item(bytes.data(), size);
+        const auto plain = parseCellItem(item);
+        CellView view;
+        CellItem scratch;
+        ASSERT_EQ(parseCellItem(item, view, scratch, bytes.size()), plain.has_value()) << bytes;
+        if (!plain) continue;
+        ASSERT_EQ(view.columnLetters, plain->columnLetters) << bytes << " " << size;
+        ASSERT_EQ(view.rowLabel, plain->rowLabel) << bytes << " " << size;
+        ASSERT_EQ(view.cellText, plain->cellText) << bytes << " " << size;
+    }
 }
 
 TEST(ColumnNames, TheTableRunsFromAToCZ) {
