@@ -25,7 +25,8 @@ class ListingReader {
             return held_;
         }
         const std::string_view hand = source_.atHand();
-        const std::string_view item = readItemView(source_, scratch_);
+        std::string_view item = item_bytes::takePlainItem(source_);
+        if (item.empty()) item = readItemView(source_, scratch_);
         // A view of the bytes that were at hand may be read on to their end.
         const auto at = reinterpret_cast<std::uintptr_t>(item.data());
         const auto handAt = reinterpret_cast<std::uintptr_t>(hand.data());

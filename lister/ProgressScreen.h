@@ -53,7 +53,8 @@ class HeldProgress final : public console::HeldWriting {
             // Only the count changes, and it lands in the cells of the count shown last.
             held_.count = cells;
             held_.countHeld = true;
-            con_.moveCursor(status.rowAfter, status.columnAfter);
+            if (con_.cursorRow() != status.rowAfter || con_.cursorColumn() != status.columnAfter)
+                con_.moveCursor(status.rowAfter, status.columnAfter);
             hold_.heldChanged();
             return;
         }
