@@ -61,6 +61,14 @@ class LineBuffer {
         if (count > room) count = room;
         console::copyShort(line_ + kPageIndent + p - 1, text.data(), count);
     }
+    // The same one byte at a time, for a short text whose bytes were just written.
+    void putBytes(int p, std::string_view text) {
+        if (p < 1 || p > width_) return;
+        const auto room = static_cast<std::size_t>(width_ - p + 1);
+        char* const out = line_ + kPageIndent + p - 1;
+        for (std::size_t i = 0; i < text.size() && i < room; ++i)
+            out[i] = text[i];
+    }
     // For a caller that puts many texts: position p (1..width) of the line being filled is
     // positions()[p], and width - p + 1 characters fit from there to the line's end.
     char* positions() { return line_ + kPageIndent - 1; }

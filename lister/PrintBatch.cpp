@@ -51,6 +51,8 @@ class PagePrinter {
           line_(target.printer, settings.pageWidth),
           dashes_(static_cast<std::size_t>(std::max(settings.pageWidth, 0)), '-'),
           fits_(static_cast<std::size_t>(std::max(columnsPerSlice(settings), 0)) + 1) {
+        for (int slot = 1; slot <= batch.rowCount; ++slot)
+            rowStarts_[static_cast<std::size_t>(slot)] = "&" + batch.rowLabels[slot];
         for (std::size_t j = 1; j < fits_.size(); ++j) {
             const auto p = static_cast<int>(j) * settings.cellWidth;
             fits_[j] =
@@ -71,10 +73,10 @@ class PagePrinter {
     bool fillRowLine(int rowSlot, int firstColumn, int columns);
     std::size_t steadyLines(int rowSlot, int firstColumn, int columns) const;
     void printSteadyLines(std::size_t lines, int rowSlot, int firstColumn, int columns);
-    // A row line's start: its "&" and the row's label, put together once for the row.
+    // A row line's start: its "&" and the row's label, put together once for the batch.
     void startLine() {
         line_.start();
-        line_.put(4, rowStart_);
+        line_.put(4, *rowStart_);
     }
 
     CellBatch& batch_;
@@ -86,7 +88,10 @@ class PagePrinter {
     std::vector<std::size_t> fits_;
     // What is left of each cell's text, by column, for the row being printed.
     std::array<TextRest, kLastColumn + 1> rests_{};
-    std::string rowStart_;  // "&" and the label of the row being printed
+    // "&" and the label of each row, made before any page: a text read right after it was
+    // written waits for the writes to be done.
+    std::array<std::string, kRowSlots + 1> rowStarts_;
+    const std::string* rowStart_ = nullptr;  // the row being printed
 };
 
 void PagePrinter::header(const std::string& date, int batchNumber, int slice,
@@ -124,8 +129,10 @@ void PagePrinter::headings(int firstColumn, int columns, const ColumnNames& name
     for (int j = 1; j <= columns; ++j) {
         const int k = firstColumn + j - 1;
         char heading[64];
-        line_.put(settings_.cellWidth * j,
-                  headingText(columnName(names, k), batch_.columnWidth(k), heading));
+        // Byte by byte: the heading's bytes were just written one by one, and a wider read
+        // of them would wait until the writes are done.
+        line_.putBytes(settings_.cellWidth * j,
+                       headingText(columnName(names, k), batch_.columnWidth(k), heading));
         if (k <= kLastColumn) batch_.columnWidths[k] = 0;
     }
     line_.put(1, "Col[width]");
@@ -228,8 +235,7 @@ void PagePrinter::printSteadyLines(std::size_t lines, int rowSlot, int firstColu
 }
 
 void PagePrinter::rowLines(int rowSlot, int firstColumn, int columns) {
-    rowStart_.assign(1, '&');
-    rowStart_ += batch_.rowLabels[rowSlot];
+    rowStart_ = &rowStarts_[static_cast<std::size_t>(rowSlot)];
     // Every cell of the row starts with its whole text.
     const int lastNamed = std::min(firstColumn + columns - 1, kLastColumn);
     for (int k = std::max(firstColumn, 0); k <= lastNamed; ++k)
