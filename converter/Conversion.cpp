@@ -31,6 +31,7 @@ void openFiles(Session& session) {
     const FileChoice& chosen = session.state.fileChoice;
     atStatement(statement::RecordReading, [&] {
         con.openInput(kInputFile, chosen.inputName);
+        con.files().setCharacters(kInputFile, session.options.encoding);
         con.openOutput(kOutputFile, chosen.outputName, outputEnding(session.options.outputForm));
     });
 }

@@ -109,6 +109,7 @@ void readSamples(Session& session) {
     SampleRecords& samples = session.state.samples;
     atStatement(statement::SampleReading, [&] {
         con.openInput(kInputFile, session.state.fileChoice.inputName);
+        con.files().setCharacters(kInputFile, session.options.encoding);
         samples.recordCount = 0;
         while (!con.atEnd(kInputFile) && samples.recordCount < kSampleCount) {
             samples.recordCount += 1;

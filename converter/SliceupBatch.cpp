@@ -50,6 +50,7 @@ LayoutFile readLayout(console::Console& con, const std::string& path) {
 void openFiles(console::Console& con, const BatchConversion& batch) {
     try {
         con.files().openHostInput(kConversionInput, batch.input);
+        con.files().setCharacters(kConversionInput, batch.encoding.value_or(console::Encoding()));
     } catch (const console::ConsoleError& error) {
         fail(con, shownName(batch.input, "standard input"), error);
     }
@@ -70,7 +71,8 @@ void openFiles(console::Console& con, const BatchConversion& batch) {
     if (error.code() == console::err::BadCharacter)
         fail(con, where + ": " + error.where() + ": " +
                       std::string(console::plainMessage(error.code())) + " " +
-                      batch.encoding.name() + " (try --encoding latin1)");
+                      batch.encoding.value_or(console::Encoding()).name() +
+                      " (try --encoding latin1)");
     fail(con, where, error);
 }
 
@@ -84,23 +86,25 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
     const LayoutFile layout = readLayout(con, batch.layoutFile);
     SliceupOptions options;
     options.outputForm = batch.outputForm;
-    options.encoding = batch.encoding;
+    options.encoding = batch.encoding.value_or(console::Encoding());
     Session session{con, {}, options};
     ConverterState& st = session.state;
     st.fieldLayout = layout.layout;
     st.numberLines = layout.numberLines || batch.numbered;
     openFiles(con, batch);
+    bool looksLikeUtf8 = false;
     try {
         convertRecords(session, [&](FieldLayout& fields, std::string_view firstRecord,
                                     const console::ColumnMap& columns) {
             classifyFromFirstRecord(fields, layout.typesFromFirstRecord, firstRecord, columns);
         });
+        looksLikeUtf8 = !batch.encoding && con.files().holdsUtf8Letters(kConversionInput);
         con.files().close(kConversionOutput);
         con.closeAll();
     } catch (const console::ConsoleError& error) {
         failConverting(con, batch, st, error);
     }
-    return {st.totals.recordCount, st.totals.quoteCount, st.totals.zeroFillCount};
+    return {st.totals.recordCount, st.totals.quoteCount, st.totals.zeroFillCount, looksLikeUtf8};
 }
 
 }  // namespace converter

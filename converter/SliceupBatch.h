@@ -2,6 +2,7 @@
 // line, converted by the same record loop and line builders as the interactive run.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "console/Console.h"
@@ -15,8 +16,10 @@ struct BatchConversion {
     std::string input;
     std::string output;
     OutputForm outputForm = OutputForm::ImportNumbers;
-    bool numbered = false;       // numbering, whatever the layout file says
-    console::Encoding encoding;  // the input's character set
+    bool numbered = false;  // numbering, whatever the layout file says
+    // The input's character set; none named: code page 437, and a file that looks like
+    // UTF-8 is told so.
+    std::optional<console::Encoding> encoding;
 };
 
 // Converts the input into the output; the output takes its place only when complete

@@ -41,6 +41,19 @@ std::optional<int> readEncoding(const console::Arguments& arguments, console::En
     return std::nullopt;
 }
 
+// What a run says when it is done: what it wrote, after a line that suggests --encoding
+// utf-8 for an input that looks like UTF-8 but was read as code page 437.
+std::vector<std::string> batchReport(const BatchConversion& batch, const ConversionCounts& counts) {
+    std::vector<std::string> report;
+    if (counts.looksLikeUtf8) {
+        report.push_back(console::aboutFile(batch.input == "-" ? "standard input" : batch.input,
+                                            "looks like UTF-8, read as cp437 bytes; try "
+                                            "--encoding utf-8"));
+    }
+    report.push_back(writtenReport(batch.output, counts));
+    return report;
+}
+
 int convertWithoutScreens(const console::Arguments& arguments) {
     const auto& operands = arguments.operands();
     if (operands.size() != 2)
@@ -55,10 +68,13 @@ int convertWithoutScreens(const console::Arguments& arguments) {
     batch.numbered = arguments.has("numbered");
     if (batch.layoutFile == "-" && batch.input == "-")
         return console::refuseArguments(kInfo, "the layout and the input cannot both be '-'");
-    if (const auto status = readEncoding(arguments, batch.encoding)) return *status;
+    if (arguments.has("encoding")) {
+        batch.encoding.emplace();
+        if (const auto status = readEncoding(arguments, *batch.encoding)) return *status;
+    }
     const console::HeadlessRun run{kProgressPlace, batch.output == "-", arguments.has("quiet")};
     return console::runWithoutScreens(kInfo, {}, run, [&](console::Console& con) {
-        return writtenReport(batch.output, convertWithLayout(con, batch));
+        return batchReport(batch, convertWithLayout(con, batch));
     });
 }
 

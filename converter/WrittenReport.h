@@ -12,6 +12,9 @@ struct ConversionCounts {
     std::int64_t lines = 0;
     std::int64_t quotes = 0;
     std::int64_t zeroFills = 0;
+    // Read as code page 437 with no encoding named, the input's first 64 KiB held UTF-8
+    // letters: the run suggests --encoding utf-8.
+    bool looksLikeUtf8 = false;
 };
 
 // "wrote B/IRMA.PRN (20 lines, 8 quotation marks replaced by apostrophes, 5 fields filled

@@ -30,10 +30,19 @@ bool progressShown(bool writesStandardOutput) {
 
 int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const HeadlessRun& run,
                       const std::function<std::string(Console&)>& body) {
+    return runWithoutScreens(info, std::move(setup), run, [&](Console& con) {
+        std::vector<std::string> report{body(con)};
+        if (report.front().empty()) report.clear();
+        return report;
+    });
+}
+
+int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const HeadlessRun& run,
+                      const std::function<std::vector<std::string>(Console&)>& body) {
     new_files::removeOnSignals();
     const bool shown = !run.quiet && progressShown(run.writesStandardOutput);
     HeadlessBackend backend(run.progress, shown ? STDERR_FILENO : -1);
-    std::string report;
+    std::vector<std::string> report;
     int status = 0;
     try {
         // Nobody can press a key here, but the caller can stop the run: a slow pipe or
@@ -45,14 +54,15 @@ int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const Headles
     } catch (const EndOfRun& end) {
         status = end.status;
     } catch (const ConsoleError& error) {
-        report = plainReport(error);
+        report = {plainReport(error)};
         status = 1;
     } catch (const std::exception& error) {
-        report = error.what();
+        report = {error.what()};
         status = 1;
     }
     backend.clearProgress();
-    if (!report.empty()) say(info.name, report);
+    for (const std::string& line : report)
+        say(info.name, line);
     return status;
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/cli/CommandLine.h"
@@ -26,5 +27,9 @@ struct HeadlessRun {
 // that is a terminal too: the lines written there would run through it.
 int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const HeadlessRun& run,
                       const std::function<std::string(Console&)>& body);
+
+// The same for a body with several things to say when it is done, each a line of its own.
+int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const HeadlessRun& run,
+                      const std::function<std::vector<std::string>(Console&)>& body);
 
 }  // namespace console

@@ -15,10 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "console/encodings/Encoding.h"
 #include "console/files/HostWait.h"
 #include "console/files/LineEnds.h"
 #include "console/screen/CtrlZ.h"
 #include "console/values/ErrorCode.h"
+#include "console/values/Utf8.h"
 
 namespace console {
 
@@ -34,6 +36,9 @@ class TextFile {
     static constexpr std::size_t kPieceSize = 1 << 20;
     static constexpr unsigned char kEndOfFile = kCtrlZ;
     static constexpr std::size_t kMaxLine = 255;
+    // In a set of several bytes a character, a line of 255 characters takes at most this
+    // many bytes; more are bytes that are no characters, and end the line all the same.
+    static constexpr std::size_t kMaxLineBytes = 4 * kMaxLine;
     // A line that has dropped this many NUL bytes is no text: the device sends nothing but
     // NULs (a link to /dev/zero), and reading fails as a device error rather than for ever.
     static constexpr std::size_t kMaxDroppedNuls = 64 * 1024;
@@ -110,6 +115,13 @@ class TextFile {
     void untake(std::size_t count) { pos_ -= count; }
     // The next text line, into a text whose memory is reused; raises 62 at the end.
     void readLine(std::string& line);
+    // The character set of an input file, set before it is read: its lines hold at most 255
+    // of its characters, never cutting one, and the mark that may open a file in it (UTF-8's
+    // byte-order mark) is dropped when it stands at the start. Code page 437 by default.
+    void setCharacters(const Encoding& encoding);
+    // Whether the file's first 64 KiB hold UTF-8 letters (console/values/Utf8.h), once they
+    // have been read; false before.
+    bool holdsUtf8Letters() const { return utf8Letters_.holdsLetters(); }
     // Whether a line feed alone ends a line: true for a Unix text file (LineEnds.h). Asked
     // by readers that walk the bytes themselves, when they meet a line feed.
     bool lineFeedEndsLine() { return lineEnds_.lineFeedEndsLine(); }
@@ -151,6 +163,8 @@ class TextFile {
              HostWait& wait);
     bool refill();
     bool readPlainLine(std::string& line);
+    bool charactersFull(std::string& line);
+    void dropMark();
     void raiseIfNotEmptied();
     int readCharSlow();
     void writeSlow(std::string_view text);
@@ -172,6 +186,11 @@ class TextFile {
     bool lookBack_ = false;
     bool physicalEnd_ = false;
     LineEndProbe lineEnds_;
+    Utf8Probe utf8Letters_;
+    Encoding characters_;
+    bool multiByte_ = false;  // a character may take several bytes
+    // The first piece has been looked at for the mark of the encoding.
+    bool markLooked_ = false;
     // Output: the bytes not yet handed to the writer.
     std::string pending_;
     std::size_t column_ = 0;

@@ -44,10 +44,46 @@ bool TextFile::refill() {
             lineEnds_.end();
         }
     }
+    if (!utf8Letters_.decided()) {
+        if (piece.size > 0) {
+            utf8Letters_.look({reinterpret_cast<const char*>(buffer_ + 1), piece.size});
+        } else {
+            utf8Letters_.end();
+        }
+    }
+    if (!markLooked_) dropMark();
     if (piece.error != 0)
         raiseHostError(piece.error, HostAction::Read, {number_, name_}, where("reading"));
     physicalEnd_ = piece.size == 0;
+    // A first piece that held the mark alone: the text starts in the next.
+    if (pos_ == end_ && !physicalEnd_) return refill();
     return piece.size > 0;
+}
+
+void TextFile::setCharacters(const Encoding& encoding) {
+    characters_ = encoding;
+    multiByte_ = !encoding.columnsAreBytes();
+}
+
+// The mark is looked for in the first piece only: one that a pipe hands over in smaller
+// pieces still than the mark keeps its bytes, as the text's own.
+void TextFile::dropMark() {
+    markLooked_ = true;
+    const std::string_view mark = characters_.byteOrderMark();
+    const std::string_view first(reinterpret_cast<const char*>(buffer_ + pos_), end_ - pos_);
+    if (!mark.empty() && first.starts_with(mark)) pos_ += mark.size();
+}
+
+// Whether a line of a multi-byte set holds its 255 characters: then it is cut after the
+// 255th, and the bytes after it are given back for the next line. They were taken from the
+// piece in hand since the line last held fewer, so the piece still has them.
+bool TextFile::charactersFull(std::string& line) {
+    if (line.size() < kMaxLine) return false;
+    const auto length = characters_.lengthOfFirstCharacters(line, kMaxLine);
+    if (!length) return line.size() >= kMaxLineBytes;
+    pos_ -= line.size() - *length;
+    line.resize(*length);
+    return true;
 }
 
 int TextFile::readCharSlow() {
@@ -64,8 +100,20 @@ int TextFile::readCharSlow() {
 bool TextFile::readPlainLine(std::string& line) {
     const unsigned char* const run = buffer_ + pos_;
     const std::size_t available = end_ - pos_;
-    const std::size_t length = plainRun(run, available, std::min(available, kMaxLine));
-    if (length == kMaxLine || length + 1 >= available) return false;
+    const std::size_t longest = multiByte_ ? kMaxLineBytes : kMaxLine;
+    const std::size_t length = plainRun(run, available, std::min(available, longest));
+    if (length == longest || length + 1 >= available) return false;
+    if (multiByte_ && length >= kMaxLine) {
+        // More than 255 bytes may be more than 255 characters: the line then ends after the
+        // 255th, as a line of 255 bytes does, and the rest comes with the next read.
+        const auto whole = characters_.lengthOfFirstCharacters(
+            {reinterpret_cast<const char*>(run), length}, kMaxLine);
+        if (whole) {
+            line.assign(reinterpret_cast<const char*>(run), *whole);
+            pos_ += *whole;
+            return true;
+        }
+    }
     std::size_t ending = 0;
     if (run[length] == kCarriageReturn && run[length + 1] == kLineFeed) {
         ending = 2;
@@ -85,7 +133,8 @@ bool TextFile::readPlainLine(std::string& line) {
 // a line feed on its own is part of the line, and so is a carriage return right after such
 // a line feed (DOS programs kept "LF CR" inside a line); in a Unix file it ends the line.
 // NUL bytes are dropped, up to kMaxDroppedNuls in a line; the 255th character ends the
-// line and the rest comes with the next read.
+// line and the rest comes with the next read. In a set of several bytes a character the
+// 255 count characters.
 void TextFile::readLine(std::string& line) {
     lookBack_ = false;
     if (atEnd()) {
@@ -96,10 +145,11 @@ void TextFile::readLine(std::string& line) {
     line.clear();
     bool afterLoneLineFeed = false;
     std::size_t droppedNuls = 0;
-    while (line.size() < kMaxLine) {
+    const std::size_t longest = multiByte_ ? kMaxLineBytes : kMaxLine;
+    while (multiByte_ ? !charactersFull(line) : line.size() < kMaxLine) {
         if (pos_ == end_ && !refill()) return;
         const unsigned char* run = buffer_ + pos_;
-        const std::size_t limit = std::min(end_ - pos_, kMaxLine - line.size());
+        const std::size_t limit = std::min(end_ - pos_, longest - line.size());
         const std::size_t length = plainRun(run, end_ - pos_, limit);
         if (length > 0) {
             line.append(reinterpret_cast<const char*>(run), length);

@@ -58,6 +58,12 @@ class TextFiles {
     // Ctrl-Z gives the bytes from it on back with untake().
     std::string_view takeBuffered(int number) { return input(number).takeBuffered(); }
     void untake(int number, std::size_t count) { input(number).untake(count); }
+    // The character set of input `number`, before it is read (TextFile::setCharacters).
+    void setCharacters(int number, const Encoding& encoding) {
+        input(number).setCharacters(encoding);
+    }
+    // Whether the first 64 KiB of input `number` hold UTF-8 letters, once they are read.
+    bool holdsUtf8Letters(int number) { return input(number).holdsUtf8Letters(); }
     // For the same readers: whether a line feed alone ends a line (a Unix text file).
     bool lineFeedEndsLine(int number) { return input(number).lineFeedEndsLine(); }
     void writeItem(int number, std::string_view text, After after);

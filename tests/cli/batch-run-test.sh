@@ -36,6 +36,12 @@ printf 'ABCDEFG\303\21145      x\r\n' >letters.txt
 "$sliceup" --layout letters.csv --encoding utf-8 letters.txt letters.prn 2>/dev/null || fail "--encoding utf-8 exited $?"
 cmp -s letters.prn <(printf '"ABCDEFG\303\211" 45       "x"\r\n\032') ||
   fail "--encoding utf-8 wrote '$(cat -v letters.prn)'"
+# Read as code page 437 with no --encoding, the same input is converted as ever, after one
+# line that suggests UTF-8.
+err=$("$sliceup" --layout letters.csv letters.txt pc.prn 2>&1) || fail "no --encoding exited $?"
+[ "$err" = "sliceup: letters.txt: looks like UTF-8, read as cp437 bytes; try --encoding utf-8
+sliceup: wrote pc.prn (1 line)" ] ||
+  fail "a UTF-8 input read as cp437 said '$err'"
 
 # Failures: one line naming the file, status 1, the older output left as it was.
 expect_failure() {  # status, message, command...

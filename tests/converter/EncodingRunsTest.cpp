@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "converter/SliceupBatch.h"
 #include "tests/converter/SliceupHarness.h"
 #include "tests/support/GoldenScreen.h"
+#include "tests/support/RealFiles.h"
 
 using namespace converter;
 using testing_support::SliceupHarness;
@@ -24,21 +27,26 @@ constexpr std::string_view kUtf8Record =
 constexpr std::string_view kLayout = "column,start,length\nname,0,8\nnum,8,8\nnote,16,10\n";
 
 struct EncodedBatch : TestConsole {
-    // The output of converting `input` with kLayout, or the failure's message.
+    // The output of converting `input` with kLayout, or the failure's message; with no
+    // encoding, as code page 437 with none named.
     std::string convert(std::string_view input, const char* encoding) {
-        dir.write("layout.csv", std::string(kLayout));
         dir.write("in.txt", std::string(input));
-        BatchConversion batch{
-            path("layout.csv"),        path("in.txt"), path("out.prn"),
-            OutputForm::ImportNumbers, false,          console::Encoding::named(encoding)};
+        return convertFile(path("in.txt"), encoding);
+    }
+    std::string convertFile(const std::string& input, const char* encoding) {
+        dir.write("layout.csv", std::string(kLayout));
+        BatchConversion batch{path("layout.csv"),        input, path("out.prn"),
+                              OutputForm::ImportNumbers, false, std::nullopt};
+        if (encoding != nullptr) batch.encoding = console::Encoding::named(encoding);
         try {
-            convertWithLayout(con, batch);
+            counts = convertWithLayout(con, batch);
         } catch (const std::runtime_error& e) {
             return e.what();
         }
         return dir.read("out.prn");
     }
     std::string path(const char* name) const { return (dir.path() / name).string(); }
+    ConversionCounts counts;
 };
 
 }  // namespace
@@ -59,6 +67,62 @@ TEST(EncodingRuns, ALetterOfTwoBytesKeepsTheFieldsAfterItInPlace) {
     EXPECT_EQ(pc.convert(std::string(kUtf8Record) + "\r\n", "cp437"),
               "\"ABCDEFG\xC3\"\"\x89"
               "45     \"\" x\"\r\n\x1A");
+}
+
+// The byte-order mark that opens a UTF-8 file is dropped: the first record's fields stand
+// where they stand in the others.
+TEST(EncodingRuns, AByteOrderMarkIsNoPartOfTheFirstRecord) {
+    EncodedBatch marked;
+    EncodedBatch plain;
+    const std::string records =
+        std::string(kUtf8Record) + "\r\n" + std::string(kUtf8Record) + "\r\n";
+    EXPECT_EQ(marked.convert("\xEF\xBB\xBF" + records, "utf-8"), plain.convert(records, "utf-8"));
+}
+
+// A run from a script that names no encoding says so when its input looks like UTF-8, and
+// converts as ever; named, even as cp437, or with bytes that are no UTF-8, it says nothing.
+TEST(EncodingRuns, AUtf8InputReadAsCodePage437IsToldSo) {
+    const struct {
+        std::string input;
+        const char* encoding;
+        bool told;
+    } cases[] = {
+        {std::string(kUtf8Record) + "\r\n", nullptr, true},
+        {std::string(kUtf8Record) + "\r\n", "cp437", false},
+        {std::string(kUtf8Record) + "\r\n", "utf-8", false},
+        {"plain ASCII\r\n", nullptr, false},
+        {"caf\x82 \xC9\xCD\xBB\r\n", nullptr, false},  // code page 437 letters and lines
+    };
+    for (const auto& c : cases) {
+        EncodedBatch t;
+        const std::string output = t.convert(c.input, c.encoding);
+        EXPECT_EQ(t.counts.looksLikeUtf8, c.told) << testing::PrintToString(c.input);
+        EXPECT_EQ(output.back(), '\x1A');
+    }
+    EncodedBatch t;
+    EXPECT_EQ(t.convert(std::string(kUtf8Record) + "\r\n", nullptr),
+              "\"ABCDEFG\xC3\"\"\x89"
+              "45     \"\" x\"\r\n\x1A");  // as ever
+}
+
+// Real files: a file list with UTF-8 letters is told, a word processor's file of 8-bit
+// bytes is not.
+TEST(EncodingRuns, RealFilesAreToldOrNot) {
+    const auto real = testing_support::realFilesFolder();
+    if (real.empty()) GTEST_SKIP() << testing_support::kNoRealFiles;
+    for (const auto& [file, told] : {std::pair{"korb-qa-portfolio_FILES.BBS", true},
+                                     std::pair{"walnutcpm_ZNODES45.LST", false},
+                                     std::pair{"superhackerdocs_FILES.BBS", false}}) {
+        EXPECT_TRUE(testing_support::isRealFile(real / file));
+        EncodedBatch t;
+        t.convertFile((real / file).string(), nullptr);
+        EXPECT_EQ(t.counts.looksLikeUtf8, told) << file;
+    }
+    // Read as UTF-8, the word processor's bytes stop at the first that is no character.
+    EncodedBatch t;
+    EXPECT_NE(t.convertFile((real / "walnutcpm_ZNODES45.LST").string(), "utf-8")
+                  .find(": bytes that are no character of the encoding utf-8"),
+              std::string::npos);
 }
 
 TEST(EncodingRuns, BytesThatAreNoCharacterStopAScriptNamingRecordAndColumn) {

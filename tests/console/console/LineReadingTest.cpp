@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/encodings/Encoding.h"
 #include "console/files/LineEnds.h"
 #include "console/files/TextFile.h"
 #include "console/values/ConsoleError.h"
@@ -21,9 +22,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines readAllLines(TestConsole& t, std::string_view bytes) {
+// The lines of a file in an encoding: code page 437, the default, unless named.
+Lines readAllLines(TestConsole& t, std::string_view bytes, const char* encoding = nullptr) {
     t.dir.write("A/IN.TXT", bytes);
     t.con.openInput(1, "A:IN.TXT");
+    if (encoding != nullptr) t.con.files().setCharacters(1, Encoding::named(encoding));
     Lines lines;
     std::string line;
     while (!t.con.atEnd(1)) {
@@ -297,15 +300,19 @@ TEST_F(RealFiles, CarriageReturnOnlyRecords) {
 }  // namespace
 
 namespace {
-// The line rules one byte at a time, as a reference for the reader's faster scanning.
-Lines referenceLines(std::string_view bytes, bool lineFeedEnds = false) {
+// The line rules one byte at a time, as a reference for the reader's faster scanning. In
+// UTF-8 the 255 count characters, and the line ends once the 255th is whole (the file's
+// characters whole).
+Lines referenceLines(std::string_view bytes, bool lineFeedEnds = false, bool utf8 = false) {
     Lines lines;
     std::size_t i = 0;
     auto atEnd = [&] { return i >= bytes.size() || bytes[i] == '\x1a'; };
+    auto starts = [&](char ch) { return !utf8 || (static_cast<unsigned char>(ch) & 0xC0) != 0x80; };
     while (!atEnd()) {
         std::string line;
         bool afterLoneLineFeed = false;
-        while (line.size() < 255 && !atEnd()) {
+        std::size_t characters = 0;
+        while (!atEnd() && !(characters == 255 && starts(bytes[i]))) {
             const char ch = bytes[i++];
             if (ch == '\0') continue;
             if (ch == '\r' && !afterLoneLineFeed) {
@@ -315,6 +322,7 @@ Lines referenceLines(std::string_view bytes, bool lineFeedEnds = false) {
             if (ch == '\n' && lineFeedEnds) break;
             afterLoneLineFeed = ch == '\n';
             line.push_back(ch);
+            characters += starts(ch);
         }
         lines.push_back(line);
     }
@@ -350,6 +358,17 @@ TEST(LineReading, LongUnixInputMatchesTheByteByByteRules) {
     EXPECT_EQ(readAllLines(t, bytes), referenceLines(bytes, true));
 }
 
+namespace {
+
+// Mostly the file's own line end, now and then another (or a NUL, which is dropped).
+std::string randomLineEnd(std::mt19937& random, bool unixLines) {
+    const unsigned ending = random() % 20;
+    if (unixLines) return ending == 0 ? std::string(1, '\0') : "\n";
+    return ending == 0 ? "\n" : ending == 1 ? "\r" : ending == 2 ? std::string(1, '\0') : "\r\n";
+}
+
+}  // namespace
+
 // Lines of every length up to past 255, as records are, ended every way and running across
 // the pieces of a file several pieces long, in a DOS and in a Unix file.
 TEST(LineReading, LinesOfEveryLengthAcrossPiecesMatchTheByteByByteRules) {
@@ -361,12 +380,7 @@ TEST(LineReading, LinesOfEveryLengthAcrossPiecesMatchTheByteByByteRules) {
             for (char& ch : line)
                 ch = static_cast<char>(' ' + random() % 95);
             bytes += line;
-            const unsigned ending = random() % 20;
-            bytes += unixLines     ? (ending == 0 ? std::string(1, '\0') : "\n")
-                     : ending == 0 ? "\n"
-                     : ending == 1 ? "\r"
-                     : ending == 2 ? std::string(1, '\0')
-                                   : "\r\n";
+            bytes += randomLineEnd(random, unixLines);
         }
         TestConsole t;
         EXPECT_EQ(readAllLines(t, bytes), referenceLines(bytes, unixLines)) << unixLines;
@@ -391,4 +405,97 @@ TEST(LineReading, TheFirst64KiBDecide) {
     EXPECT_EQ(unix.back(), "Q");
     EXPECT_EQ(readAllLines(b, crJustInside), referenceLines(crJustInside));
     EXPECT_EQ(readAllLines(c, lineFeedsOnlyOutside), referenceLines(lineFeedsOnlyOutside));
+}
+
+namespace {
+
+std::string times(std::size_t count, std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+const std::string kE = "\xC3\xA9";  // é in UTF-8
+const std::string kEuro = "\xE2\x82\xAC";
+
+struct EncodedCase {
+    const char* what;
+    const char* encoding;
+    std::string bytes;
+    Lines lines;
+};
+
+const EncodedCase kEncodedCases[] = {
+    {"letters of two bytes",
+     "utf-8",
+     "caf" + kE + "\r\n" + kEuro + "5\r\n",
+     {"caf" + kE, kEuro + "5"}},
+    {"a byte-order mark is dropped",
+     "utf-8",
+     "\xEF\xBB\xBF"
+     "ABC\r\nD\r\n",
+     {"ABC", "D"}},
+    {"a file of a byte-order mark alone is empty", "utf-8", "\xEF\xBB\xBF", {}},
+    {"only at the start of the file",
+     "utf-8",
+     "A\r\n\xEF\xBB\xBF"
+     "B\r\n",
+     {"A",
+      "\xEF\xBB\xBF"
+      "B"}},
+    {"code page 437 keeps its bytes",
+     "cp437",
+     "\xEF\xBB\xBF"
+     "ABC\r\n",
+     {"\xEF\xBB\xBF"
+      "ABC"}},
+    {"bytes that are no character come as they are", "utf-8", "AB\xFF\xC3\r\n", {"AB\xFF\xC3"}},
+    // The 255 count characters, and a line is never cut inside one.
+    {"300 letters: 255 and 45",
+     "utf-8",
+     times(300, kE) + "\r\nNEXT\r\n",
+     {times(255, kE), times(45, kE), "NEXT"}},
+    {"254 and a letter of two bytes make 255",
+     "utf-8",
+     std::string(254, 'a') + kE + "b\r\n",
+     {std::string(254, 'a') + kE, "b"}},
+    {"exactly 255: the line end comes as an empty line",
+     "utf-8",
+     times(255, kEuro) + "\r\nZ\r\n",
+     {times(255, kEuro), "", "Z"}},
+    {"a Unix file", "utf-8", times(256, kE) + "\nZ\n", {times(255, kE), kE, "Z"}},
+    {"a single-byte set counts bytes",
+     "latin1",
+     std::string(300, '\xE9') + "\r\n",
+     {std::string(255, '\xE9'), std::string(45, '\xE9')}},
+};
+
+}  // namespace
+
+TEST(LineReading, EncodedFiles) {
+    for (const auto& c : kEncodedCases) {
+        SCOPED_TRACE(c.what);
+        TestConsole t;
+        EXPECT_EQ(readAllLines(t, c.bytes, c.encoding), c.lines);
+    }
+}
+
+// Lines of letters of one to four bytes, up to past 255 characters, across the pieces of a
+// file several pieces long: letters cut by the pieces' edges and by the limit of 255.
+TEST(LineReading, Utf8LinesAcrossPiecesMatchTheByteByByteRules) {
+    const std::string_view letters[] = {"a", " ", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    for (const bool unixLines : {false, true}) {
+        std::mt19937 random(unixLines ? 23 : 29);
+        std::string bytes;
+        while (bytes.size() < 3 * TextFile::kBufferSize) {
+            const std::size_t length = random() % 2 ? random() % 300 : 250 + random() % 10;
+            for (std::size_t i = 0; i < length; ++i)
+                bytes += letters[random() % 5];
+            bytes += randomLineEnd(random, unixLines);
+        }
+        TestConsole t;
+        EXPECT_EQ(readAllLines(t, bytes, "utf-8"), referenceLines(bytes, unixLines, true))
+            << unixLines;
+    }
 }
