@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Draws the first page of a printer file as a PNG at 60 dots per inch, for the README.
-# Usage: printout/make-sample-png.sh PRINTERFILE [PNG]   (PNG defaults to docs/page1.png)
+# Draws the top of the first page of a printer file as a PNG at 100 dots per inch: the
+# page's printed lines and the margin above them, for the README's sample.
+# Usage: printout/make-sample-png.sh PRINTERFILE [PNG]   (PNG defaults to page1.png here;
+#        give docs/page1.png to replace the README's sample)
 # Uses lptpdf from $LPTPDF, else from a build folder of this tree, else from the PATH.
 set -euo pipefail
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -9,7 +11,8 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 input=$1
-png=${2:-$root/docs/page1.png}
+png=${2:-page1.png}
+dpi=100
 lptpdf=${LPTPDF:-}
 if [ -z "$lptpdf" ]; then
   for candidate in "$root"/build/printout/lptpdf "$root"/build-*/printout/lptpdf; do
@@ -17,10 +20,14 @@ if [ -z "$lptpdf" ]; then
   done
 fi
 lptpdf=${lptpdf:-lptpdf}
+# The lines of the first page: the first stretch of the file between form feeds that holds
+# anything. Six lines to the inch below a half-inch margin, and a quarter inch more.
+lines=$(awk 'BEGIN { RS = "\f" } length($0) > 0 { print gsub(/\n/, ""); exit }' "$input")
+height=$(((lines * dpi + 5) / 6 + dpi * 3 / 4))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$lptpdf" "$input" "$work/pages.pdf" >/dev/null
-pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/pages.pdf" "$work/page"
+"$lptpdf" -q "$input" "$work/pages.pdf"
+pdftoppm -png -r "$dpi" -f 1 -l 1 -y 0 -H "$height" -W 100000 -singlefile "$work/pages.pdf" "$work/page"
 mkdir -p "$(dirname "$png")"
 mv "$work/page.png" "$png"
 echo "wrote $png"
