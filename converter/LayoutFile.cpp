@@ -7,6 +7,7 @@
 #include <charconv>
 #include <optional>
 
+#include "console/cli/base/Messages.h"
 #include "console/screen/AsciiCase.h"
 #include "converter/CsvValues.h"
 #include "converter/TemplateScreen.h"
@@ -155,8 +156,8 @@ class LayoutBuilder {
 void readRow(LayoutBuilder& builder, const Header& header, std::string_view line) {
     const auto values = valuesOf(line);
     if (values.size() != header.count)
-        throw Refusal{"the row has " + std::to_string(values.size()) + " values, the header " +
-                      std::to_string(header.count)};
+        throw Refusal{"the row has " + console::counted(values.size(), "value", "values") +
+                      ", the header " + std::to_string(header.count)};
     const int start = columnCount(values[header.start], "start");
     const int length = columnCount(values[header.length], "length");
     const FieldType type =

@@ -2,7 +2,10 @@
 #include "printout/PrinterFileCheck.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+
+#include "console/cli/base/Messages.h"
 
 namespace printout {
 namespace {
@@ -41,8 +44,10 @@ std::optional<std::string> whyNotPrinterOutput(std::string_view bytes) {
     auto asByte = [](char c) { return static_cast<unsigned char>(c); };
     std::size_t foreign = foreignByteCount(bytes);
     if (isBinaryData(foreign, bytes.size()))
-        return "this is not printer output (binary data: " + std::to_string(foreign) +
-               " bytes that are neither text nor printer control)";
+        return "this is not printer output (binary data: " +
+               console::counted(static_cast<std::int64_t>(foreign), "byte that is",
+                                "bytes that are") +
+               " neither text nor printer control)";
     if (std::none_of(bytes.begin(), bytes.end(), [&](char c) { return leavesInk(asByte(c)); }))
         return "the file holds no printable text";
     return std::nullopt;

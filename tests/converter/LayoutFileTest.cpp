@@ -97,6 +97,7 @@ TEST(LayoutFile, MalformedFilesAreRefusedWithTheirLine) {
         {{"column,start"}, 1, "no column \"length\""},
         {{"column,start,length,start"}, 1, "\"start\" twice"},
         {{"column,start,length", "a,0"}, 2, "2 values, the header 3"},
+        {{"column,start,length", "a"}, 2, "the row has 1 value, the header 3"},
         {{"column,start,length", "a,x,3"}, 2, "start \"x\" is not a whole number"},
         {{"column,start,length", "a,0,-3"}, 2, "length \"-3\""},
         {{"column,start,length", "a,0,12", "b,10,5"}, 3, "inside the field before it"},

@@ -41,6 +41,8 @@ const std::vector<Case> cases = {
     {"an empty file", "", "the file is empty"},
     {"binary data", binaryData(), "this is not printer output (binary data"},
     {"text in UTF-16", std::string("H\0e\0l\0l\0o\0", 10), "this is not printer output"},
+    {"one stray NUL in a short text", std::string("ab\0cd", 5),
+     "this is not printer output (binary data: 1 byte that is neither"},
     {"blanks and line ends only", "   \r\n\f\r\n", "the file holds no printable text"},
     {"control bytes only", "\x0f\x0e\x14\x12\r\n", "the file holds no printable text"},
 };
