@@ -146,3 +146,44 @@ TEST_F(SliceupSavingE2e, TheSavedLayoutReplaysTheConversion) {
     EXPECT_EQ(interactive.rfind("\"ACCOUNTS.WK1\",14336,", 0), 0u) << interactive;
     EXPECT_EQ(readFile(folder_.path() / "replayed.csv"), interactive);
 }
+
+namespace {
+class SliceupUtf8E2e : public SliceupE2e {
+  protected:
+    std::string arguments() const override { return " --encoding utf-8"; }
+};
+}  // namespace
+
+// A UTF-8 file on the screens: each letter one column, shown as its glyph, the one without
+// a PC glyph as the small square, and the output with the file's own bytes.
+TEST_F(SliceupUtf8E2e, LettersStandWhereTheyStand) {
+    folder_.write("A/CITY.TXT",
+                  "ABCDEFG\xC3\x89"
+                  "45      x\r\nZ\xC3\xBCrich \xC3\x97 3\r\n");
+    tmux_->type("acity.txt");
+    tmux_->keys({"Enter"});
+    waitFor("Which disk (A-D) gets your OUTPUT file?");
+    tmux_->type("bcity.prn");
+    tmux_->keys({"Enter"});
+    waitFor("Record number 1 is serving as your template:");
+    const std::string screen = tmux_->capture();
+    EXPECT_NE(screen.find("ABCDEFG\xC3\x89"
+                          "45      x"),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("Z\xC3\xBCrich \xE2\x96\xA0 3"), std::string::npos) << screen;
+    press("Right", 8);
+    tmux_->type("+");
+    waitFor("aaaaaaaab5      x");
+    tmux_->keys({"Enter"});
+    waitFor("redefine field layout.");
+    EXPECT_NE(tmux_->capture().find("b  45"), std::string::npos) << tmux_->capture();
+    tmux_->keys({"Enter"});
+    waitFor("Do you want OUTPUT LINES NUMBERED? (Y/N)");
+    tmux_->type("n");
+    waitFor("Do you want to EXIT the program? (Y/N)");
+    tmux_->type("y");
+    waitFor("exit=0");
+    EXPECT_EQ(readFile(folder_.path() / "B" / "CITY.PRN"),
+              "\"ABCDEFG\xC3\x89\" 45      x \r\n\"Z\xC3\xBCrich \xC3\x97\"  3 \r\n\x1A");
+}
