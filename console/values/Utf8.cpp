@@ -2,7 +2,6 @@
 #include "console/values/Utf8.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -80,8 +79,10 @@ std::size_t utf8CharacterCount(std::string_view bytes) {
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + i, 8);
-        // The top bit set and the next one clear: 10xxxxxx.
-        continuations += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & kHighBits));
+        // The top bit set and the next one clear: 10xxxxxx. The bytes' ones are summed by a
+        // multiplication, which every processor has (a population count may be a call).
+        const std::uint64_t ones = (word & ~(word << 1) & kHighBits) >> 7;
+        continuations += static_cast<std::size_t>((ones * 0x0101010101010101ull) >> 56);
     }
     for (; i < bytes.size(); ++i)
         continuations += !startsUtf8Character(static_cast<unsigned char>(bytes[i]));
