@@ -67,8 +67,8 @@ bool readRecord(Session& session, Record& record) {
     totals.recordCount += 1;
     atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, record.bytes); });
     atStatement(statement::RecordCharacters, [&] {
-        mapRecordColumns(session.options.encoding, record.bytes, totals.recordCount,
-                         {kInputFile, session.state.fileChoice.inputName}, record.columns);
+        mapRecordColumns(session.options.encoding, record.bytes, totals.recordCount, kInputFile,
+                         session.state.fileChoice.inputName, record.columns);
     });
     totals.quoteCount += replaceQuotes(record.bytes);
     return true;

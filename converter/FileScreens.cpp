@@ -95,8 +95,8 @@ void mapSamples(Session& session) {
     samples.maxRecordWidth = 0;
     for (int j = 1; j <= samples.recordCount; ++j) {
         atStatement(statement::SampleCharacters, [&] {
-            mapRecordColumns(encoding, samples.records[j], j,
-                             {kInputFile, session.state.fileChoice.inputName}, samples.columns[j]);
+            mapRecordColumns(encoding, samples.records[j], j, kInputFile,
+                             session.state.fileChoice.inputName, samples.columns[j]);
         });
         samples.shown[j] = encoding.glyphs(samples.records[j]);
         samples.maxRecordWidth =

@@ -5,13 +5,10 @@
 
 namespace converter {
 
-void mapRecordColumns(const console::Encoding& encoding, std::string_view record,
-                      std::int64_t number, const console::FileRef& file,
-                      console::ColumnMap& columns) {
-    const std::size_t column = encoding.mapColumns(record, columns);
-    if (column == 0) return;
+void failBadCharacter(std::int64_t number, std::size_t column, int fileNumber,
+                      std::string_view fileName) {
     throw console::ConsoleError(
-        console::err::BadCharacter, console::Operation::Read, file,
+        console::err::BadCharacter, console::Operation::Read, {fileNumber, std::string(fileName)},
         "record " + std::to_string(number) + ", column " + std::to_string(column));
 }
 

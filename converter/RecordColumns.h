@@ -11,11 +11,19 @@
 
 namespace converter {
 
-// Maps the columns of record number `number` of `file` into `columns`. Bytes that are no
-// character of the encoding raise BadCharacter, a failure to read the file whose where()
-// names the record and the column where they stand ("record 3, column 8").
-void mapRecordColumns(const console::Encoding& encoding, std::string_view record,
-                      std::int64_t number, const console::FileRef& file,
-                      console::ColumnMap& columns);
+[[noreturn]] void failBadCharacter(std::int64_t number, std::size_t column, int fileNumber,
+                                   std::string_view fileName);
+
+// Maps the columns of record number `number` of input file `fileNumber` (named `fileName`)
+// into `columns`. Bytes that are no character of the encoding raise BadCharacter, a failure
+// to read the file whose where() names the record and the column where they stand
+// ("record 3, column 8"). Every record passes here: code page 437 takes no more than the
+// map of its bytes.
+inline void mapRecordColumns(const console::Encoding& encoding, std::string_view record,
+                             std::int64_t number, int fileNumber, std::string_view fileName,
+                             console::ColumnMap& columns) {
+    if (const std::size_t column = encoding.mapColumns(record, columns))
+        failBadCharacter(number, column, fileNumber, fileName);
+}
 
 }  // namespace converter

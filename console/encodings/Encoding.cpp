@@ -209,10 +209,10 @@ std::shared_ptr<Encoding::Definition> ownDefinition(const CharacterSetInfo& row,
 
 }  // namespace
 
-Encoding::Encoding() : definition_(pcDefinition()) {}
+Encoding::Encoding() : definition_(pcDefinition()), kind_(Kind::Cp437) {}
 
 Encoding::Encoding(std::shared_ptr<const Definition> definition)
-    : definition_(std::move(definition)) {}
+    : definition_(std::move(definition)), kind_(definition_->kind) {}
 
 Encoding Encoding::named(std::string_view name) {
     if (const CharacterSetInfo* row = characterSetNamed(name))
@@ -222,10 +222,6 @@ Encoding Encoding::named(std::string_view name) {
 
 const std::string& Encoding::name() const {
     return definition_->name;
-}
-
-Encoding::Kind Encoding::kind() const {
-    return definition_->kind;
 }
 
 std::string_view Encoding::byteOrderMark() const {
@@ -256,7 +252,7 @@ std::optional<std::size_t> Encoding::lengthOfFirstCharacters(std::string_view by
 
 // Records of today are mostly ASCII: the runs of ASCII are passed over a word at a time,
 // and only the characters of more than one byte are looked at, and kept.
-std::size_t Encoding::mapColumns(std::string_view record, ColumnMap& map) const {
+std::size_t Encoding::mapCharacters(std::string_view record, ColumnMap& map) const {
     const Tables& tables = definition_->tables;
     switch (kind()) {
         case Kind::Cp437:
@@ -346,7 +342,7 @@ std::string Encoding::glyphs(std::string_view text) const {
     return out;
 }
 
-std::size_t Encoding::width(std::string_view text) const {
+std::size_t Encoding::widthOfCharacters(std::string_view text) const {
     switch (kind()) {
         case Kind::Cp437:
         case Kind::SingleByte:

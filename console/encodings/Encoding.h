@@ -56,7 +56,7 @@ class Encoding {
 
     // The name it was asked by ("cp437" for the default).
     const std::string& name() const;
-    Kind kind() const;
+    Kind kind() const { return kind_; }
     bool isCp437() const { return kind() == Kind::Cp437; }
     // Whether a column is always one byte.
     bool columnsAreBytes() const { return kind() == Kind::Cp437 || kind() == Kind::SingleByte; }
@@ -72,7 +72,11 @@ class Encoding {
     // Maps the columns of a record into `map`. Returns 0 when every byte belongs to a
     // character of the encoding, otherwise the column (counted from 1) at which the first
     // bytes that are none stand; `map` then holds the columns before it.
-    std::size_t mapColumns(std::string_view record, ColumnMap& map) const;
+    std::size_t mapColumns(std::string_view record, ColumnMap& map) const {
+        if (kind_ != Kind::Cp437) return mapCharacters(record, map);
+        map.setBytes(record.size());
+        return 0;
+    }
 
     // The screen: one PC character per character of `text`, its code page 437 glyph where
     // it has one, kSubstituteGlyph where it has none (or where its glyph is one that the
@@ -81,7 +85,9 @@ class Encoding {
     void appendGlyphs(std::string_view text, std::string& out) const;
     std::string glyphs(std::string_view text) const;
     // The number of characters of `text`, the cells its glyphs take.
-    std::size_t width(std::string_view text) const;
+    std::size_t width(std::string_view text) const {
+        return kind_ == Kind::Cp437 ? text.size() : widthOfCharacters(text);
+    }
     // The same for a text shown again and again (a line of the conversion): the text itself
     // where it shows as it is (code page 437, ASCII alone), else its glyphs in `buffer`.
     std::string_view screenText(std::string_view text, std::string& buffer) const;
@@ -95,7 +101,11 @@ class Encoding {
 
   private:
     explicit Encoding(std::shared_ptr<const Definition> definition);
+    std::size_t mapCharacters(std::string_view record, ColumnMap& map) const;
+    std::size_t widthOfCharacters(std::string_view text) const;
+
     std::shared_ptr<const Definition> definition_;
+    Kind kind_;  // the definition's, at hand for every record
 };
 
 }  // namespace console
