@@ -8,12 +8,9 @@
 #include <string_view>
 
 #include "converter/FieldLayout.h"
+#include "converter/RecordFields.h"
 
 namespace converter {
-
-// Whether the numeric value of a text is 0, as numericValue tells it (and raising code 6
-// where it does), but without building the value for the plain texts most fields hold.
-bool numericValueIsZero(std::string_view text);
 
 // Replaces, in place, every double quote by an apostrophe; returns how many it replaced.
 int replaceQuotes(std::string& text);
@@ -47,26 +44,13 @@ class OutputLineBuilder {
               std::int64_t recordNumber, std::string& line);
 
   private:
-    struct Field {
-        std::size_t from;     // its first record column, counted from 0
-        std::size_t columns;  // how many it covers, 0 or more
-        bool numeric;
-    };
-    using Fields = std::array<Field, kMaxFields>;
+    template <class Walk>
+    int buildWith(std::size_t longest, std::int64_t recordNumber, std::string& line, Walk walk);
 
-    int buildFields(std::string_view recordText, const Fields& fields, std::size_t longest,
-                    std::int64_t recordNumber, std::string& line);
-    char* putRecordNumber(char* out, std::int64_t recordNumber);
-
-    Fields fields_{};  // the fields written, omitted ones left out
-    std::size_t fieldCount_ = 0;
-    std::size_t covered_ = 0;  // the columns the fields cover
+    RecordFields fields_;
     std::size_t longest_ = 0;  // a bound on the length of a line
     bool numberLines_;
-    // The text of the record number written last: blanks, then its digits.
-    std::int64_t lastNumber_ = -1;
-    std::array<char, 24> numberText_{};
-    std::size_t numberLength_ = 0;
+    RecordNumberText numberText_;
 };
 
 }  // namespace converter
