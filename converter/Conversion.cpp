@@ -3,6 +3,7 @@
 #include "converter/Conversion.h"
 
 #include "console/files/DriveSet.h"
+#include "converter/CsvLine.h"
 #include "converter/LayoutFile.h"
 #include "converter/OutputLine.h"
 #include "converter/ProgressRows.h"
@@ -70,12 +71,26 @@ bool readRecord(Session& session, Record& record) {
         mapRecordColumns(session.options.encoding, record.bytes, totals.recordCount, kInputFile,
                          session.state.fileChoice.inputName, record.columns);
     });
-    totals.quoteCount += replaceQuotes(record.bytes);
+    // Only the import form turns quotes into apostrophes: CSV and workbooks keep them.
+    if (session.options.outputForm == OutputForm::ImportNumbers)
+        totals.quoteCount += replaceQuotes(record.bytes);
     return true;
 }
 
-// The output line of the record just read, written to the output file and shown, each
-// character as its PC glyph.
+// A CSV file starts with the names of its columns, unless asked not to (a workbook's names
+// head every sheet).
+void writeHeader(Session& session) {
+    const SliceupOptions& options = session.options;
+    if (options.outputForm != OutputForm::Csv || !options.header) return;
+    const ConverterState& st = session.state;
+    atStatement(statement::LineWriting, [&] {
+        session.con.files().writeItem(kOutputFile, csvHeaderLine(st.fieldLayout, st.numberLines),
+                                      After::EndLine);
+    });
+}
+
+// The output line of the record just read, written to the output file (a workbook takes
+// the row instead) and shown, each character as its PC glyph.
 // The line is a text the caller keeps, reused from record to record.
 void writeRecord(Session& session, RecordLines& lines, const Record& record, std::string& line,
                  ProgressRows& progress) {
@@ -86,8 +101,9 @@ void writeRecord(Session& session, RecordLines& lines, const Record& record, std
     });
     // The progress rows are written from here (ProgressRows::show).
     con.moveCursor(kProgressPlace.row, kProgressPlace.column);
-    atStatement(statement::LineWriting,
-                [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
+    if (lines.writesLines())
+        atStatement(statement::LineWriting,
+                    [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
     progress.show(totals.recordCount, line);
 }
 
@@ -134,28 +150,33 @@ ConverterStep numberingQuestion(Session& session) {
 }
 
 console::TextFile::Ending outputEnding(OutputForm form) {
-    return form == OutputForm::Csv ? console::TextFile::Ending::Plain
-                                   : console::TextFile::Ending::CtrlZ;
+    return form == OutputForm::ImportNumbers ? console::TextFile::Ending::CtrlZ
+                                             : console::TextFile::Ending::Plain;
 }
 
 // One record and one line, reused from record to record. A layout file may leave the type
 // of a field to the first record, so how each field is written is worked out once that
 // record is read.
-void convertRecords(Session& session, const FirstRecordStep& firstRecord) {
+void convertRecords(Session& session, const FirstRecordStep& firstRecord, console::CellRows* rows) {
     console::Console& con = session.con;
     ConverterState& st = session.state;
     st.totals = {};
     con.setColours(st.brightColour);
-    // The rows are written when they can be seen, also when a record fails.
-    ProgressRows progress(con, session.options.encoding);
+    // The rows are written when they can be seen, also when a record fails. They show the
+    // lines in the characters they are written in: a CSV line's in UTF-8.
+    const console::Encoding lineEncoding = session.options.outputForm == OutputForm::Csv
+                                               ? console::Encoding::named("utf-8")
+                                               : session.options.encoding;
+    ProgressRows progress(con, lineEncoding);
     Record record;
     std::string line;
+    writeHeader(session);
     if (!readRecord(session, record)) return;
     if (firstRecord) {
         atStatement(statement::NumericField,
                     [&] { firstRecord(st.fieldLayout, record.bytes, record.columns); });
     }
-    RecordLines lines(st.fieldLayout, st.numberLines, session.options.outputForm);
+    RecordLines lines(st.fieldLayout, st.numberLines, session.options, rows);
     do {
         writeRecord(session, lines, record, line, progress);
     } while (readRecord(session, record));

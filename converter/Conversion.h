@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/encodings/ColumnMap.h"
+#include "console/workbook/Workbook.h"
 #include "converter/ConverterState.h"
 #include "converter/Session.h"
 
@@ -24,12 +25,15 @@ using FirstRecordStep = std::function<void(FieldLayout& layout, std::string_view
                                            const console::ColumnMap& columns)>;
 
 // The record loop of the conversion: with input file 1 and output file 2 open, converts
-// every record of file 1 into a line of file 2 (in the run's output form), the counters
-// from 0, the progress on the screen; `firstRecord`, when given, runs once the first record
-// is read. The files stay open.
-void convertRecords(Session& session, const FirstRecordStep& firstRecord = {});
+// every record of file 1 into a line of file 2 (in the run's output form; a CSV file starts
+// with its header line), the counters from 0, the progress on the screen; `firstRecord`,
+// when given, runs once the first record is read. In the workbook form each record is a
+// row of `rows` instead. The files stay open.
+void convertRecords(Session& session, const FirstRecordStep& firstRecord = {},
+                    console::CellRows* rows = nullptr);
 
-// How the output file of a form ends: the import form with a Ctrl-Z byte, CSV without.
+// How the output file of a form ends: the import form with a Ctrl-Z byte, the others
+// without.
 console::TextFile::Ending outputEnding(OutputForm form);
 
 inline constexpr int kConversionInput = 1;

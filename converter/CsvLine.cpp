@@ -1,66 +1,195 @@
-// Writing a record's fields as one CSV line.
+// Writing a record's fields as one CSV line. Every record passes here: each field is looked
+// at sixteen characters at a time, once, for its blanks and for anything that asks for
+// more than a copy (a comma, a quote, a line end, a letter beyond ASCII); the usual field,
+// a plain text or a plain number, is then copied without its blanks.
 #include "converter/CsvLine.h"
 
-#include "converter/OutputLine.h"
+#include <bit>
+
+#include "console/screen/ShortRuns.h"
+#include "converter/CsvText.h"
+#include "converter/NumberForm.h"
 
 namespace converter {
 
 namespace {
 
-std::string_view withoutBlanksAround(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+using console::Lanes;
+
+// Bit j stands for character j of a field.
+struct TextBits {
+    std::uint64_t nonBlank = 0;
+    std::uint64_t quoting = 0;  // a comma, a quote, CR or LF
+    std::uint64_t high = 0;     // a byte of 128 or more: more than ASCII
+};
+
+[[gnu::always_inline]] inline TextBits bitsOf(Lanes v) {
+    const Lanes quoting = v.equal(',') | v.equal('"') | v.equal('\r') | v.equal('\n');
+    return {~v.equal(' ').bits() & 0xFFFFu, quoting.bits(), v.atLeast(0x80).bits()};
 }
 
-// The record's quotes are apostrophes by now, so no field holds a double quote: quoting
-// never needs to double one.
-void appendQuoted(std::string& line, std::string_view text) {
-    line.push_back('"');
-    line.append(text);
-    line.push_back('"');
+TextBits shifted(const TextBits& bits, std::size_t by) {
+    return {bits.nonBlank >> by, bits.quoting >> by, bits.high >> by};
 }
+
+TextBits joined(const TextBits& low, const TextBits& high, std::size_t at) {
+    return {low.nonBlank | high.nonBlank << at, low.quoting | high.quoting << at,
+            low.high | high.high << at};
+}
+
+// A field of up to 64 characters is looked at sixteen at a time, the last piece
+// overlapping the one before; nothing for a longer one.
+[[gnu::always_inline]] inline std::optional<TextBits> textBits(const FieldText& field) {
+    if (const auto window = field_lanes::windowOf(field))
+        return shifted(bitsOf(window->lanes), field.from - window->at);
+    if (field.count <= 32)
+        return joined(bitsOf(Lanes::load(field.data())),
+                      bitsOf(Lanes::load(field.data() + field.count - 16)), field.count - 16);
+    if (field.count > 64) return std::nullopt;
+    TextBits all;
+    for (std::size_t piece = 0; piece < field.count; piece += 16) {
+        const std::size_t at = std::min(piece, field.count - 16);
+        all = joined(all, bitsOf(Lanes::load(field.data() + at)), at);
+    }
+    return all;
+}
+
+char* putCopy(const char* from, std::size_t count, char* out) {
+    console::copyShort(out, from, count);
+    return out + count;
+}
+
+// The CSV form of each field, put together in place, each followed by a comma.
+struct CsvForm {
+    char* out;
+    bool keepBlanks;
+    const console::Encoding& encoding;
+    std::string& utf8;
+
+    void text(std::size_t, const FieldText& field) {
+        const auto bits = textBits(field);
+        if (!bits) {
+            const std::string_view text =
+                keepBlanks ? field.text() : withoutBlanksAround(field.text());
+            putText(text, csvNeedsQuotes(text), true);
+        } else if (keepBlanks) {
+            putText(field.text(), bits->quoting != 0, bits->high != 0);
+        } else if (bits->nonBlank != 0) {
+            const int first = std::countr_zero(bits->nonBlank);
+            const int last = 63 - std::countl_zero(bits->nonBlank);
+            const auto count = static_cast<std::size_t>(last - first + 1);
+            putText({field.data() + first, count}, bits->quoting != 0, bits->high != 0);
+        }
+        *out++ = ',';
+    }
+    // Digits with at most one point: without their blanks and plainly (no leading zeros, a
+    // 0 before a lone point, no point without a fraction), unless a blank stands inside.
+    void plainNumber(std::size_t i, const FieldText& field, PlainNumber plain) {
+        const int first = std::countr_zero(plain.nonBlank);
+        const unsigned run = plain.nonBlank >> first;
+        if ((run & (run + 1)) != 0) return number(i, field);
+        const char* digits = plain.lane0 + first;
+        auto count = static_cast<std::size_t>(std::bit_width(run));
+        while (count > 1 && digits[0] == '0' && digits[1] != '.') {
+            ++digits;
+            --count;
+        }
+        if (count > 1 && digits[count - 1] == '.') --count;
+        if (digits[0] == '.') *out++ = '0';
+        out = putCopy(digits, count, out);
+        *out++ = ',';
+    }
+    void number(std::size_t, const FieldText& field) {
+        const NumberForm form = numberForm(field.text(), out);
+        if (form.kind == NumberForm::Kind::Plain) {
+            out = form.plainEnd;
+        } else if (form.kind == NumberForm::Kind::Value) {
+            out = putDecimal(form.value, out);
+        } else {
+            // No tool reads it as the number it starts with: it is written as text.
+            putText(form.text, true, true);
+        }
+        *out++ = ',';
+    }
+    void zero(std::size_t) {
+        *out++ = '0';
+        *out++ = ',';
+    }
+    // The usual text, ASCII and nothing to quote, is copied as it is.
+    void putText(std::string_view bytes, bool quoted, bool beyondAscii) {
+        if (!quoted && !beyondAscii) {
+            out = putCopy(bytes.data(), bytes.size(), out);
+            return;
+        }
+        if (beyondAscii) {
+            utf8.clear();
+            encoding.appendUtf8(bytes, utf8);
+            bytes = utf8;
+        }
+        out = putCsvField(bytes, quoted, out);
+    }
+};
 
 }  // namespace
 
-int buildCsvLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
-                 std::int64_t recordNumber, std::string& line) {
-    console::ColumnMap bytes;
-    bytes.setBytes(recordText.size());
-    return buildCsvLine(recordText, bytes, layout, numberLines, recordNumber, line);
+// The line is put together in place: a field of n characters takes at most 6n + 2 (each
+// character three bytes of UTF-8, each quote doubled) or 24 for a value, and a comma.
+CsvLineBuilder::CsvLineBuilder(const FieldLayout& layout, bool numberLines, bool keepBlanks,
+                               const console::Encoding& encoding)
+    : fields_(layout),
+      longest_(6 * fields_.covered() + 27 * fields_.size() + 32),
+      numberLines_(numberLines),
+      keepBlanks_(keepBlanks),
+      encoding_(encoding),
+      room_(longest_) {}
+
+int CsvLineBuilder::build(std::string_view record, std::int64_t number, std::string& line) {
+    return buildWith(number, line, [&](CsvForm& form) { return fields_.walk(record, form); });
 }
 
-int buildCsvLine(std::string_view recordText, const console::ColumnMap& columns,
-                 const FieldLayout& layout, bool numberLines, std::int64_t recordNumber,
-                 std::string& line) {
-    line.clear();
-    int zeroFills = 0;
+// Where the columns are characters of more than one byte, the fields together take at most
+// the record's bytes, each as UTF-8 of at most three bytes for one, or as itself.
+int CsvLineBuilder::build(std::string_view record, const console::ColumnMap& columns,
+                          std::int64_t number, std::string& line) {
+    if (room_.size() < longest_ + 6 * record.size()) room_.resize(longest_ + 6 * record.size());
+    return buildWith(number, line,
+                     [&](CsvForm& form) { return fields_.walk(record, columns, form); });
+}
+
+template <class Walk>
+int CsvLineBuilder::buildWith(std::int64_t number, std::string& line, Walk walk) {
+    CsvForm form{room_.data(), keepBlanks_, encoding_, utf8_};
+    const int zeros = walk(form);
+    if (numberLines_) {
+        const std::string_view digits = numberText_.of(number).substr(2);
+        form.out = putCopy(digits.data(), digits.size(), form.out);
+    } else if (fields_.size() > 0) {
+        --form.out;  // the comma after the last field
+    }
+    // A line of one empty field is "", as an empty line is no row to the tools.
+    if (form.out == room_.data() && fields_.size() == 1) form.out = putCopy("\"\"", 2, form.out);
+    line.assign(room_.data(), static_cast<std::size_t>(form.out - room_.data()));
+    return zeros;
+}
+
+int buildCsvLine(std::string_view record, const FieldLayout& layout, bool numberLines,
+                 std::int64_t number, std::string& line, bool keepBlanks) {
+    return CsvLineBuilder(layout, numberLines, keepBlanks).build(record, number, line);
+}
+
+std::string csvHeaderLine(const FieldLayout& layout, bool numberLines) {
+    std::string line;
     bool first = true;
-    auto separate = [&] {
+    auto add = [&](std::string_view name) {
         if (!first) line.push_back(',');
         first = false;
+        appendCsvField(line, name);
     };
-    for (int k = 1; k <= layout.fieldCount; ++k) {
-        if (layout.isOmitted[k]) continue;
-        const std::string_view text = fieldPart(recordText, columns, layout, k);
-        separate();
-        if (!layout.isNumeric[k]) {
-            appendQuoted(line, text);
-        } else if (numericValueIsZero(text)) {
-            line.push_back('0');
-            ++zeroFills;
-        } else if (const auto number = withoutBlanksAround(text);
-                   number.find_first_of(",\r\n") != number.npos) {
-            appendQuoted(line, number);
-        } else {
-            line.append(number);
-        }
-    }
-    if (numberLines) {
-        separate();
-        line.append(std::to_string(recordNumber));
-    }
-    return zeroFills;
+    for (int k = 1; k <= layout.fieldCount; ++k)
+        if (!layout.isOmitted[k]) add(fieldName(layout, k));
+    if (numberLines) add(kRecordNumberName);
+    if (line.empty() && !first) line = "\"\"";
+    return line;
 }
 
 }  // namespace converter

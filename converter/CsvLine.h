@@ -1,26 +1,58 @@
-// The CSV form of a record's output line, for today's spreadsheets: the same fields with
-// the same contents as the import form, separated by commas as RFC 4180 has them.
+// The CSV form of a record, for today's tools (RFC 4180, UTF-8): the fields of the import
+// form, comma-separated, each written as those tools read what it holds. A text field is
+// its text without the blanks around it (with them when asked), between double quotes only
+// when it holds a comma, a quote or a line end, each quote doubled; a numeric field is its
+// number in the common form written plainly (1,234 as 1234, 1D3 as 1E3, .5 as 0.5), or the
+// value the converter reads in it in plain decimal (&H1F as 31), a lone 0 when that value
+// is zero, or, when letters follow the number (12AB), its text between quotes; with
+// numbering, the record number last. The record's quotes stay as they are.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/encodings/ColumnMap.h"
+#include "console/encodings/Encoding.h"
 #include "converter/FieldLayout.h"
+#include "converter/RecordFields.h"
 
 namespace converter {
 
-// The line of a record whose quotes are already replaced, without its line end: text fields
-// between double quotes, numeric fields as their characters without the blanks around them
-// (a lone 0 when their value is zero; between double quotes when they hold a comma or a
-// line end), omitted fields left out, and, with numbering, the record number last. Returns
-// the count of zero-filled fields; a field whose text is a number beyond the number range
-// raises code 6, as in the import form.
-int buildCsvLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
-                 std::int64_t recordNumber, std::string& line);
-// The same for a record whose columns are the characters `columns` maps.
-int buildCsvLine(std::string_view recordText, const console::ColumnMap& columns,
-                 const FieldLayout& layout, bool numberLines, std::int64_t recordNumber,
-                 std::string& line);
+// The CSV lines of one layout, worked out once for a whole conversion, for records in
+// `encoding` (their letters written in UTF-8).
+class CsvLineBuilder {
+  public:
+    CsvLineBuilder(const FieldLayout& layout, bool numberLines, bool keepBlanks,
+                   const console::Encoding& encoding = {});
+    // Builds `line` (without its line end) from record number `number` and returns the count
+    // of numeric fields written as 0. Raises code 6 for a number beyond the number range.
+    int build(std::string_view record, std::int64_t number, std::string& line);
+    // The same for a record whose columns are the characters `columns` maps.
+    int build(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
+              std::string& line);
+
+  private:
+    template <class Walk>
+    int buildWith(std::int64_t number, std::string& line, Walk walk);
+
+    RecordFields fields_;
+    std::size_t longest_;  // a bound on the length of a line
+    bool numberLines_;
+    bool keepBlanks_;
+    console::Encoding encoding_;
+    RecordNumberText numberText_;
+    std::string utf8_;  // a field's text in UTF-8, for those that are more than ASCII
+    // The line is put together here, in room for the longest, and copied out whole.
+    std::vector<char> room_;
+};
+
+// The same for one record of code page 437.
+int buildCsvLine(std::string_view record, const FieldLayout& layout, bool numberLines,
+                 std::int64_t number, std::string& line, bool keepBlanks = false);
+
+// The header line: the names of the written fields and, with numbering, "record".
+std::string csvHeaderLine(const FieldLayout& layout, bool numberLines);
 
 }  // namespace converter

@@ -104,7 +104,7 @@ class LayoutBuilder {
   public:
     LayoutBuilder() { layout_.fieldStart[0] = 1; }
 
-    void addRow(int start, int length, FieldType type) {
+    void addRow(int start, int length, FieldType type, const std::string& name) {
         if (numbered_) throw Refusal{"the record-number row must be the last row"};
         const int end = start + length;  // counted from 0, one past the field
         if (end > kMaxRecordColumns)
@@ -124,6 +124,7 @@ class LayoutBuilder {
                           std::to_string(covered()) + " (fields stand in order of their columns)"};
         if (start > covered()) addField(start, FieldType::Omit);
         addField(end, type);
+        layout_.name[layout_.fieldCount] = name;
     }
 
     LayoutFile finish() const {
@@ -162,7 +163,7 @@ void readRow(LayoutBuilder& builder, const Header& header, std::string_view line
     const int length = columnCount(values[header.length], "length");
     const FieldType type =
         header.type >= 0 ? fieldType(values[header.type]) : FieldType::FromFirstRecord;
-    builder.addRow(start, length, type);
+    builder.addRow(start, length, type, values[header.column]);
 }
 
 std::string_view withoutByteOrderMark(std::string_view line) {

@@ -4,7 +4,8 @@
 // record-number and length 0 stands after the fields. The common fixed-width schema
 // ("column,start,length", columns in any order) reads too: fields without a type take the
 // one the field type screen would give them from the first record, and the columns between
-// two fields become an omitted field.
+// two fields become an omitted field. The column values name the fields (the header row of
+// the CSV and workbook outputs).
 #pragma once
 
 #include <cstdint>

@@ -33,6 +33,13 @@ struct FieldText {
     std::string_view text() const { return {data(), count}; }
 };
 
+// A field's text without the blanks around it.
+inline std::string_view withoutBlanksAround(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 namespace field_lanes {
 
 using console::Lanes;

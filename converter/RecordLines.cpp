@@ -1,18 +1,29 @@
-// Choosing the line builder of the run's output form.
+// Choosing the builder of the run's output form.
 #include "converter/RecordLines.h"
-
-#include "converter/CsvLine.h"
 
 namespace converter {
 
-RecordLines::RecordLines(const FieldLayout& layout, bool numberLines, OutputForm form)
-    : layout_(layout), numberLines_(numberLines), form_(form), importForm_(layout, numberLines) {}
+RecordLines::RecordLines(const FieldLayout& layout, bool numberLines, const SliceupOptions& options,
+                         console::CellRows* rows) {
+    switch (options.outputForm) {
+        case OutputForm::ImportNumbers:
+            importForm_.emplace(layout, numberLines);
+            break;
+        case OutputForm::Csv:
+            csv_.emplace(layout, numberLines, options.keepBlanks, options.encoding);
+            break;
+        case OutputForm::Xlsx:
+            workbook_.emplace(layout, numberLines, options.keepBlanks, options.encoding, *rows);
+            break;
+    }
+}
 
 int RecordLines::build(std::string_view record, const console::ColumnMap& columns,
                        std::int64_t number, std::string& line) {
-    if (form_ == OutputForm::Csv)
-        return buildCsvLine(record, columns, layout_, numberLines_, number, line);
-    return importForm_.build(record, columns, number, line);
+    if (importForm_) return importForm_->build(record, columns, number, line);
+    if (csv_) return csv_->build(record, columns, number, line);
+    line.clear();
+    return workbook_->write(record, columns, number);
 }
 
 }  // namespace converter

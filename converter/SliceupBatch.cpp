@@ -8,6 +8,7 @@
 #include "converter/Conversion.h"
 #include "converter/LayoutFile.h"
 #include "converter/Session.h"
+#include "converter/WorkbookRows.h"
 
 namespace converter {
 
@@ -76,6 +77,22 @@ void openFiles(console::Console& con, const BatchConversion& batch) {
     fail(con, where, error);
 }
 
+// The record loop into the output file: its lines, or the rows of a workbook that is
+// finished into it at the end.
+int convertInto(Session& session, const FirstRecordStep& firstRecord) {
+    console::Console& con = session.con;
+    const ConverterState& st = session.state;
+    if (session.options.outputForm != OutputForm::Xlsx) {
+        convertRecords(session, firstRecord);
+        return 0;
+    }
+    console::Workbook book(con.files(), kConversionOutput,
+                           workbookColumns(st.fieldLayout, st.numberLines), session.options.header);
+    convertRecords(session, firstRecord, &book);
+    book.finish();
+    return book.sheets();
+}
+
 }  // namespace
 
 FailedFile failedFile(const console::ConsoleError& error) {
@@ -86,6 +103,8 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
     const LayoutFile layout = readLayout(con, batch.layoutFile);
     SliceupOptions options;
     options.outputForm = batch.outputForm;
+    options.keepBlanks = batch.keepBlanks;
+    options.header = batch.header;
     options.encoding = batch.encoding.value_or(console::Encoding());
     Session session{con, {}, options};
     ConverterState& st = session.state;
@@ -93,9 +112,10 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
     st.numberLines = layout.numberLines || batch.numbered;
     openFiles(con, batch);
     bool looksLikeUtf8 = false;
+    int worksheets = 0;
     try {
-        convertRecords(session, [&](FieldLayout& fields, std::string_view firstRecord,
-                                    const console::ColumnMap& columns) {
+        worksheets = convertInto(session, [&](FieldLayout& fields, std::string_view firstRecord,
+                                              const console::ColumnMap& columns) {
             classifyFromFirstRecord(fields, layout.typesFromFirstRecord, firstRecord, columns);
         });
         looksLikeUtf8 = !batch.encoding && con.files().holdsUtf8Letters(kConversionInput);
@@ -104,7 +124,8 @@ ConversionCounts convertWithLayout(console::Console& con, const BatchConversion&
     } catch (const console::ConsoleError& error) {
         failConverting(con, batch, st, error);
     }
-    return {st.totals.recordCount, st.totals.quoteCount, st.totals.zeroFillCount, looksLikeUtf8};
+    return {st.totals.recordCount, st.totals.quoteCount, st.totals.zeroFillCount, looksLikeUtf8,
+            worksheets};
 }
 
 }  // namespace converter

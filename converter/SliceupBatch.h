@@ -20,6 +20,9 @@ struct BatchConversion {
     // The input's character set; none named: code page 437, and a file that looks like
     // UTF-8 is told so.
     std::optional<console::Encoding> encoding;
+    // CSV and workbook: text fields keep their blanks; a header row first.
+    bool keepBlanks = false;
+    bool header = true;
 };
 
 // Converts the input into the output; the output takes its place only when complete

@@ -21,8 +21,9 @@ namespace converter {
 namespace {
 
 constexpr console::OptionSpec kOptions[] = {
-    {"csv", false},      {"encoding", true}, {"layout", true},
-    {"numbered", false}, {"quiet", false},   {"save-layout", true},
+    {"csv", false},   {"encoding", true},    {"keep-blanks", false},
+    {"layout", true}, {"no-header", false},  {"numbered", false},
+    {"quiet", false}, {"save-layout", true}, {"xlsx", false},
 };
 
 const console::ProgramInfo kInfo{"sliceup", PROGRAM_VERSION, kUsageText, kOptions};
@@ -50,8 +51,26 @@ std::vector<std::string> batchReport(const BatchConversion& batch, const Convers
                                             "looks like UTF-8, read as cp437 bytes; try "
                                             "--encoding utf-8"));
     }
-    report.push_back(writtenReport(batch.output, counts));
+    report.push_back(writtenReport(batch.output, counts, batch.outputForm));
     return report;
+}
+
+// The output form and how it writes its fields; the refusal of options that do not go
+// together, if any.
+std::optional<std::string> readOutputForm(const console::Arguments& arguments,
+                                          SliceupOptions& options) {
+    const bool csv = arguments.has("csv");
+    const bool xlsx = arguments.has("xlsx");
+    if (csv && xlsx) return "--csv and --xlsx ask for two outputs: choose one";
+    options.outputForm = csv    ? OutputForm::Csv
+                         : xlsx ? OutputForm::Xlsx
+                                : OutputForm::ImportNumbers;
+    options.keepBlanks = arguments.has("keep-blanks");
+    options.header = !arguments.has("no-header");
+    for (const char* option : {"keep-blanks", "no-header"})
+        if (arguments.has(option) && !csv && !xlsx)
+            return "--" + std::string(option) + " goes with --csv or --xlsx";
+    return std::nullopt;
 }
 
 int convertWithoutScreens(const console::Arguments& arguments) {
@@ -60,12 +79,17 @@ int convertWithoutScreens(const console::Arguments& arguments) {
         return console::refuseArguments(kInfo, "--layout needs INPUT and OUTPUT");
     if (arguments.has("save-layout"))
         return console::refuseArguments(kInfo, "--save-layout goes with the screens, not --layout");
+    SliceupOptions options;
+    if (const auto refusal = readOutputForm(arguments, options))
+        return console::refuseArguments(kInfo, *refusal);
     BatchConversion batch;
     batch.layoutFile = *arguments.value("layout");
     batch.input = operands[0];
     batch.output = operands[1];
-    batch.outputForm = arguments.has("csv") ? OutputForm::Csv : OutputForm::ImportNumbers;
+    batch.outputForm = options.outputForm;
     batch.numbered = arguments.has("numbered");
+    batch.keepBlanks = options.keepBlanks;
+    batch.header = options.header;
     if (batch.layoutFile == "-" && batch.input == "-")
         return console::refuseArguments(kInfo, "the layout and the input cannot both be '-'");
     if (arguments.has("encoding")) {
@@ -94,7 +118,14 @@ int runScreens(const console::Arguments& arguments) {
     if (arguments.has("numbered"))
         return console::refuseArguments(kInfo, "--numbered goes with --layout");
     SliceupOptions options;
-    options.outputForm = arguments.has("csv") ? OutputForm::Csv : OutputForm::ImportNumbers;
+    if (const auto refusal = readOutputForm(arguments, options))
+        return console::refuseArguments(kInfo, *refusal);
+    // Workbooks are made from scripts, with a layout the screens saved.
+    if (options.outputForm == OutputForm::Xlsx)
+        return console::refuseArguments(
+            kInfo,
+            "--xlsx goes with --layout: mark the layout on the screens with --save-layout "
+            "FILE, then convert with --layout FILE --xlsx INPUT OUTPUT");
     options.saveLayoutTo = arguments.value("save-layout").value_or("");
     if (options.saveLayoutTo == "-")
         return console::refuseArguments(kInfo, "--save-layout needs a file, not '-'");

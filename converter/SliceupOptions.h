@@ -13,11 +13,15 @@ namespace converter {
 
 enum class OutputForm {
     ImportNumbers,  // the spreadsheet's import format, ending with a Ctrl-Z byte
-    Csv,            // RFC 4180 CSV with CR LF line ends and no Ctrl-Z
+    Csv,            // RFC 4180 CSV in UTF-8, CR LF line ends, no Ctrl-Z (CsvLine.h)
+    Xlsx,           // an Office Open XML workbook of typed cells (WorkbookRows.h)
 };
 
 struct SliceupOptions {
     OutputForm outputForm = OutputForm::ImportNumbers;
+    // CSV and workbook: text fields keep the blanks around them; a header row first.
+    bool keepBlanks = false;
+    bool header = true;
     // A host path: when a conversion starts, its layout is written there (LayoutFile.h).
     // Empty: no layout is kept.
     std::string saveLayoutTo;

@@ -5,10 +5,17 @@
 
 namespace converter {
 
-std::string writtenReport(std::string_view output, const ConversionCounts& counts) {
+std::string writtenReport(std::string_view output, const ConversionCounts& counts,
+                          OutputForm form) {
     std::string report =
         output == "-" ? "wrote to standard output (" : "wrote " + std::string(output) + " (";
-    report += console::counted(counts.lines, "line", "lines");
+    if (form == OutputForm::Xlsx) {
+        report += console::counted(counts.lines, "row", "rows") + " on " +
+                  console::counted(counts.worksheets, "worksheet", "worksheets");
+    } else {
+        report += console::counted(counts.lines, "line", "lines");
+    }
+    if (form != OutputForm::ImportNumbers) report += ", quotation marks kept as they are";
     if (counts.quotes > 0)
         report += ", " + console::counted(counts.quotes, "quotation mark replaced by an apostrophe",
                                           "quotation marks replaced by apostrophes");

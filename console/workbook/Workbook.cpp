@@ -26,9 +26,13 @@ std::string temporaryFolder() {
 
 // The library writes its file only when the workbook is closed, to a path: the new file of a
 // replacing output, or a scratch file whose bytes go into the output then.
-Workbook::Workbook(TextFiles& files, int number, std::vector<Column> columns,
+Workbook::Workbook(TextFiles& files, int number, std::vector<Column> columns, bool header,
                    std::int64_t sheetRows)
-    : files_(files), number_(number), columns_(std::move(columns)), sheetRows_(sheetRows) {
+    : files_(files),
+      number_(number),
+      columns_(std::move(columns)),
+      header_(header),
+      sheetRows_(sheetRows) {
     path_ = files_.newFileOf(number_);
     tmpdir_ = temporaryFolder();
     if (path_.empty()) {

@@ -24,7 +24,18 @@ struct lxw_format;
 
 namespace console {
 
-class Workbook {
+// Rows of text and number cells, as a workbook takes them.
+class CellRows {
+  public:
+    virtual ~CellRows() = default;
+    // Cells of the current row, by column from 0; an empty text leaves its cell empty.
+    virtual void text(int column, std::string_view utf8) = 0;
+    virtual void number(int column, double value) = 0;
+    // The next row.
+    virtual void endRow() = 0;
+};
+
+class Workbook final : public CellRows {
   public:
     static constexpr std::int64_t kSheetRows = 1048576;  // the header row included
 
@@ -34,20 +45,20 @@ class Workbook {
     };
 
     // Starts the workbook of output file `number` of `files`, which stays open: finish()
-    // writes the workbook into it, and closing it afterwards puts it in place. `sheetRows`
-    // is the sheet's limit (smaller only in tests). Raises the code of a failure.
-    Workbook(TextFiles& files, int number, std::vector<Column> columns,
+    // writes the workbook into it, and closing it afterwards puts it in place. Without
+    // `header`, no sheet has a header row. `sheetRows` is the sheet's limit (smaller only in
+    // tests). Raises the code of a failure.
+    Workbook(TextFiles& files, int number, std::vector<Column> columns, bool header = true,
              std::int64_t sheetRows = kSheetRows);
     // An unfinished workbook is dropped; the output file is left to its owner.
-    ~Workbook();
+    ~Workbook() override;
     Workbook(const Workbook&) = delete;
     Workbook& operator=(const Workbook&) = delete;
 
-    // Cells of the current row, by column from 0; an empty text leaves its cell empty.
-    void text(int column, std::string_view utf8);
-    void number(int column, double value);
-    // The next row; past the sheet's limit, on a new sheet after its header.
-    void endRow();
+    void text(int column, std::string_view utf8) override;
+    void number(int column, double value) override;
+    // Past the sheet's limit, the next row is on a new sheet, after its header.
+    void endRow() override;
     // Writes the whole workbook into the output file. Raises the code of a failure.
     void finish();
 
@@ -63,6 +74,7 @@ class Workbook {
     TextFiles& files_;
     int number_;
     std::vector<Column> columns_;
+    bool header_;
     std::int64_t sheetRows_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;  // the current one, the last of allSheets_
@@ -71,7 +83,7 @@ class Workbook {
     std::string tmpdir_;             // where the rows wait until the workbook is zipped
     std::filesystem::path path_;     // where the workbook is written
     std::filesystem::path scratch_;  // set when that is a scratch file to copy in
-    std::int64_t row_ = 0;           // in the current sheet, the header being row 0
+    std::int64_t row_ = 0;           // in the current sheet, from 0
     std::string cell_;               // a text with the NUL the library wants
 };
 

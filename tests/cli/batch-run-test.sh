@@ -19,10 +19,18 @@ ls -A | grep -q '^\.' && fail "a new file was left beside the output"
 
 # Standard input and output, CSV.
 "$sliceup" --layout irma.csv --csv - - <"$demo/A/IRMA.TXT" >out.csv 2>/dev/null || fail "CSV through a pipe"
-head -n 1 out.csv | cmp -s - <(printf '"ACCOUNTS.WK1",14336,"  03-12-84  ","Chart of accounts for '"'"'Main St.'"'"' store"\r\n') ||
-  fail "the first CSV line is '$(head -n 1 out.csv)'"
-[ "$(wc -l <out.csv)" -eq 20 ] || fail "CSV lines: $(wc -l <out.csv)"
+head -n 2 out.csv | cmp -s - <(printf 'a,b,c,d\r\nACCOUNTS.WK1,14336,03-12-84,"Chart of accounts for ""Main St."" store"\r\n') ||
+  fail "the first CSV lines are '$(head -n 2 out.csv)'"
+[ "$(wc -l <out.csv)" -eq 21 ] || fail "CSV lines: $(wc -l <out.csv)"
 grep -q $'\x1a' out.csv && fail "a CSV output holds a Ctrl-Z"
+
+# A workbook to standard output, through a pipe: the finished workbook, nothing left behind
+# in the temporary folder.
+mkdir scratch
+TMPDIR=$PWD/scratch "$sliceup" --layout irma.csv --xlsx - - <"$demo/A/IRMA.TXT" 2>/dev/null | cat >out.xlsx ||
+  fail "a workbook through a pipe"
+[ "$(head -c 4 out.xlsx | od -An -tx1 | tr -d ' ')" = 504b0304 ] || fail "the piped workbook is no zip file"
+[ -z "$(ls -A scratch)" ] || fail "a workbook left $(ls -A scratch) in the temporary folder"
 
 # A Unix input converts as its DOS twin does.
 tr -d '\r' <"$demo/A/IRMA.TXT" >unix.txt
@@ -71,6 +79,8 @@ expect_failure 1 "sliceup: overlap.csv:3: the field starts at 10, inside the fie
 expect_failure 1 "sliceup: nolayout.csv: no such file" "$sliceup" --layout nolayout.csv unix.txt keep.prn
 expect_failure 1 "sliceup: huge.txt: record 2: a number beyond the number range" \
   "$sliceup" --layout number.csv huge.txt keep.prn
+expect_failure 1 "sliceup: huge.txt: record 2: a number beyond the number range" \
+  "$sliceup" --layout number.csv --xlsx huge.txt keep.prn
 expect_failure 1 "sliceup: keep.prn: the file is open as the input" "$sliceup" --layout irma.csv keep.prn keep.prn
 expect_failure 1 "sliceup: nowhere/out.prn: no such folder" "$sliceup" --layout irma.csv unix.txt nowhere/out.prn
 printf 'ABCDEFG\31145      x\r\n' >latin1.txt
@@ -84,6 +94,10 @@ expect_failure 2 "--save-layout goes with the screens" "$sliceup" --layout irma.
 expect_failure 2 "cannot both be '-'" "$sliceup" --layout - - keep.prn
 expect_failure 2 "--layout needs a value" "$sliceup" --layout
 expect_failure 2 "--csv takes no value" "$sliceup" --csv=yes
+expect_failure 2 "--xlsx goes with --layout: mark the layout on the screens with --save-layout" "$sliceup" --xlsx
+expect_failure 2 "--csv and --xlsx ask for two outputs" "$sliceup" --layout irma.csv --csv --xlsx a b
+expect_failure 2 "--keep-blanks goes with --csv or --xlsx" "$sliceup" --layout irma.csv --keep-blanks a b
+expect_failure 2 "--no-header goes with --csv or --xlsx" "$sliceup" --no-header
 expect_failure 1 "sliceup: nowhere/x.csv: cannot save the layout: no such folder" "$sliceup" --save-layout nowhere/x.csv
 if [ -w /dev/full ]; then
   err=$("$sliceup" --layout irma.csv unix.txt - 2>&1 >/dev/full); status=$?
@@ -91,20 +105,22 @@ if [ -w /dev/full ]; then
     fail "a full standard output exited $status: '$err'"
 fi
 
-# A run ended by a signal leaves no new file beside its output.
+# A run ended by a signal leaves no new file beside its output, a workbook's neither.
 mkfifo feed
-"$sliceup" --layout irma.csv - stopped.prn <feed 2>/dev/null &
-pid=$!
-exec 3>feed
-printf 'ACCOUNTS.WK1    14336\n' >&3
-for _ in $(seq 100); do ls -A | grep -q '^\.stopped' && break; sleep 0.05; done
-ls -A | grep -q '^\.stopped' || fail "no new file was seen beside the output"
-kill -TERM $pid
-wait $pid
-status=$?
-exec 3>&-
-[ $status -eq 143 ] || fail "SIGTERM ended sliceup with $status"
-ls -A | grep -q 'stopped' && fail "SIGTERM left $(ls -A | grep stopped)"
+for form in "" --xlsx; do
+  "$sliceup" --layout irma.csv $form - stopped.out <feed 2>/dev/null &
+  pid=$!
+  exec 3>feed
+  printf 'ACCOUNTS.WK1    14336\n' >&3
+  for _ in $(seq 100); do ls -A | grep -q '^\.stopped' && break; sleep 0.05; done
+  ls -A | grep -q '^\.stopped' || fail "no new file was seen beside the output ($form)"
+  kill -TERM $pid
+  wait $pid
+  status=$?
+  exec 3>&-
+  [ $status -eq 143 ] || fail "SIGTERM ended sliceup $form with $status"
+  ls -A | grep -q 'stopped' && fail "SIGTERM left $(ls -A | grep stopped) ($form)"
+done
 
 # gridlog: the pages of the demo listing as the interactive run printed them (its golden
 # copy has the date 03-14-1985 and the name b:DEMO.prn, given here as the listing's path).

@@ -27,10 +27,11 @@ bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && ctest -
 (cd demo && ../build/converter/sliceup --save-layout layout.csv) | . | screens sliceup irma.prn | demo/layout.csv
 (cd demo && ../build/converter/sliceup --layout layout.csv A/IRMA.TXT B/IRMA.PRN) | . | run | demo/B/IRMA.PRN=SLICEUP_PRN
 (cd demo && ../build/converter/sliceup --layout layout.csv --csv - - <A/IRMA.TXT >B/IRMA.CSV) | . | run | demo/B/IRMA.CSV
+(cd demo && ../build/converter/sliceup --layout layout.csv --xlsx A/IRMA.TXT irma.xlsx) | . | run | demo/irma.xlsx
 ../build/converter/sliceup --layout layout.csv --encoding utf-8 list.txt list.prn | . | not run: an example for files of one's own | -
 ../build/converter/sliceup --layout layout.csv --encoding latin1 liste.txt liste.prn | . | not run: an example for files of one's own | -
 (cd demo && ../build/lister/gridlog --cell-width 15 --page-width 132 --rows 40 B/DEMO.PRN && ../build/printout/lptpdf) | . | run | demo/lpt1.pdf
-soffice --headless --infilter='Text - txt - csv (StarCalc):44,34,3,1,,1033,true,false,false,false,false,-1,false' --convert-to ods IRMA.CSV | . | not run: LibreOffice, for one's own copy | -
+soffice --headless --infilter='CSV:44,34,76' --convert-to ods IRMA.CSV | . | not run: LibreOffice, for one's own copy | -
 soffice --headless --infilter='Text - txt - csv (StarCalc):32/MRG,34,3,1,,1033,true,false,false,false,false,-1,false' --convert-to ods IRMA.PRN | . | not run: LibreOffice, for one's own copy | -
 (cd demo && ../build/printout/lptpdf) | . | run | demo/lpt1.pdf
 build/printout/lptpdf demo/lpt1.out listing.pdf | . | run | listing.pdf

@@ -86,7 +86,7 @@ TEST(SliceupBatch, ASavedLayoutConvertsToTheBytesOfTheInteractiveRun) {
             const auto counts = convertWithLayout(b.con, b.batch(run.layout, form));
             EXPECT_EQ(b.dir.read("out.prn"), run.output);
             EXPECT_EQ(counts.lines, 20);
-            EXPECT_EQ(counts.quotes, 8);
+            EXPECT_EQ(counts.quotes, form == OutputForm::Csv ? 0 : 8) << "CSV keeps the quotes";
             EXPECT_EQ(counts.zeroFills, 5);
         }
     }
@@ -97,10 +97,11 @@ TEST(SliceupBatch, WhatTheInteractiveRunSaves) {
     EXPECT_EQ(run.layout,
               "column,start,length,type\na,0,12,text\nb,12,8,number\nc,20,12,text\n"
               "d,32,38,text\nrecord,70,0,record-number\n");
-    // The CSV form: every field in its own cell, CR LF line ends, no Ctrl-Z.
-    EXPECT_EQ(run.output.substr(0, run.output.find('\n') + 1),
-              "\"ACCOUNTS.WK1\",14336,\"  03-12-84  \","
-              "\"Chart of accounts for 'Main St.' store\",1\r\n");
+    // The CSV form: a header line, every field in its own cell, its quotes kept, CR LF line
+    // ends, no Ctrl-Z.
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n', 17) + 1),
+              "a,b,c,d,record\r\n"
+              "ACCOUNTS.WK1,14336,03-12-84,\"Chart of accounts for \"\"Main St.\"\" store\",1\r\n");
     EXPECT_EQ(run.output.back(), '\n');
     EXPECT_EQ(run.output.find('\x1A'), std::string::npos);
 }
@@ -119,6 +120,29 @@ TEST(SliceupBatch, AHandWrittenThreeColumnSchema) {
     asked.numbered = true;
     convertWithLayout(numbered.con, asked);
     EXPECT_EQ(numbered.dir.read("out.prn").substr(0, 19), "\"ACCOUNTS.WK1\"  1\r\n");
+}
+
+// The layout file names the columns; the report says the quotes are kept.
+TEST(SliceupBatch, CsvAndWorkbookOfTheDemo) {
+    const std::string layout =
+        "column,start,length,type\nname,0,12,text\nsize,12,8,number\ndate,20,12,text\n";
+    BatchRun csv;
+    auto asked = csv.batch(layout, OutputForm::Csv);
+    const auto counts = convertWithLayout(csv.con, asked);
+    EXPECT_EQ(csv.dir.read("out.prn").substr(0, 45),
+              "name,size,date\r\nACCOUNTS.WK1,14336,03-12-84\r\n");
+    EXPECT_EQ(writtenReport("out.csv", counts, OutputForm::Csv),
+              "wrote out.csv (20 lines, quotation marks kept as they are, 5 fields filled with "
+              "zeros)");
+    BatchRun book;
+    asked = book.batch(layout, OutputForm::Xlsx);
+    asked.header = false;
+    const auto rows = convertWithLayout(book.con, asked);
+    EXPECT_EQ(book.dir.read("out.prn").substr(0, 4), "PK\x03\x04");
+    EXPECT_EQ(writtenReport("out.xlsx", rows, OutputForm::Xlsx),
+              "wrote out.xlsx (20 rows on 1 worksheet, quotation marks kept as they are, 5 fields "
+              "filled with zeros)");
+    EXPECT_EQ(book.entries(), 3) << "nothing is left beside the output";
 }
 
 TEST(SliceupBatch, FailuresNameTheFileAndLeaveNoOutput) {

@@ -50,7 +50,7 @@ int entriesIn(const fs::path& folder) {
 
 const std::vector<Workbook::Column> kColumns = {{"name", 8}, {"amount", 10}};
 
-// Rows of a name and a number; `sheetRows` the sheet's limit.
+// Rows of a name and a number.
 void writeRows(Workbook& book, int rows) {
     for (int r = 1; r <= rows; ++r) {
         book.text(0, "row " + std::to_string(r));
@@ -77,7 +77,7 @@ TEST_F(WorkbookFile, TakesItsTargetsPlaceWhenClosedWithASheetPerLimit) {
     t.write("OUT.XLSX", "older");
     t.files.openHostOutput(2, path("OUT.XLSX"), TextFile::Ending::Plain);
     {
-        Workbook book(t.files, 2, kColumns, 4);  // a header and three rows a sheet
+        Workbook book(t.files, 2, kColumns, true, 4);  // a header and three rows a sheet
         writeRows(book, 7);
         EXPECT_EQ(book.sheets(), 3);
         book.finish();
@@ -114,6 +114,8 @@ TEST_F(WorkbookFile, AStreamGetsTheFinishedWorkbook) {
     const int fd = ::open(path("PIPE").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(fd, 0);
     ::fcntl(fd, F_SETFL, 0);
+    t.files.openHostOutput(2, path("PIPE"), TextFile::Ending::Plain);
+    // Read from once the writer is there: before, a read would find the pipe's end.
     std::string received;
     std::jthread reader([&] {
         char piece[4096];
@@ -121,7 +123,6 @@ TEST_F(WorkbookFile, AStreamGetsTheFinishedWorkbook) {
             received.append(piece, static_cast<std::size_t>(got));
         ::close(fd);
     });
-    t.files.openHostOutput(2, path("PIPE"), TextFile::Ending::Plain);
     {
         Workbook book(t.files, 2, kColumns);
         writeRows(book, 3);
