@@ -6,7 +6,7 @@
 # write as many bytes. They take turns in every round, and every ratio is taken within a
 # round and printed as the median of the rounds and their spread, beside its target.
 #   bench/run-benchmarks.sh [build-dir]
-# PARTS, RECORDS, CELL_ROWS, BIG, LABEL_CELLS, REPEAT and CPUS choose what runs, how large,
+# PARTS, RECORDS, CELL_ROWS, BIG, XLSX_BIG, LABEL_CELLS, REPEAT and CPUS choose what runs, how large,
 # how often and on which processors (see the README's "Speed and memory").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +25,8 @@ cells_rows=${CELL_ROWS:-20000}  # rows of 50 cells
 big=${BIG:-16}                  # the big parts have BIG times the records and cells
 label_cells=${LABEL_CELLS:-1000000}
 label_length=240
-parts=${PARTS:-conversion conversion-big encoding listing listing-big labels memory}
+xlsx_big=${XLSX_BIG:-4}         # the workbook's memory is measured at XLSX_BIG times too
+parts=${PARTS:-conversion conversion-big encoding csv xlsx listing listing-big labels memory}
 repeat=${REPEAT:-5}  # rounds in each part
 cores=$(nproc)       # the processors this run may use
 work=$(mktemp -d "${TMPDIR:-/tmp}/slgl-bench.XXXXXX")
@@ -43,6 +44,10 @@ build_c() {
 }
 build_c floor -pthread
 floor=$work/bin/floor
+# The workbook floor, with the library sliceup writes workbooks with.
+# shellcheck disable=SC2046  # the flags as pkg-config gives them
+build_c xlsx-floor $(pkg-config --cflags --libs xlsxwriter)
+xlsx_floor=$work/bin/xlsx-floor
 
 missed=()     # the targets missed, for the summary at the end
 faults=0      # outputs that are not what they must be
@@ -100,6 +105,15 @@ write_layout() {
         d,50,10,number e,60,20,text record,80,0,record-number > "$1"
 }
 
+# Eight fields of ten columns over the same records, for the CSV and workbook parts:
+# bench/convert-csv.awk and bench/xlsx-floor.c cut them the same way.
+write_layout8() {
+    printf '%s\n' column,start,length,type a,0,10,text b,10,10,text c,20,10,number \
+        d,30,10,text e,40,10,text f,50,10,number g,60,10,text h,70,10,text \
+        record,80,0,record-number > "$1"
+}
+xlsx_fields=(0:10:t 10:10:t 20:10:n 30:10:t 40:10:t 50:10:n 60:10:t 70:10:t)
+
 # GRIDLOG: the default answers and the listing's name.
 gridlog_on_screens() {
     run_in_tmux "$1" "$gridlog" $'\r\r\r'"big"$'\r'
@@ -132,6 +146,11 @@ declare -A label=(
     [sliceup_utf8]="sliceup --encoding utf-8"
     [sliceup_latin1]="sliceup --encoding latin1"
     [mawk_convert]="mawk convert.awk"
+    [sliceup_import8]="sliceup, 8 fields"
+    [sliceup_csv8]="sliceup --csv, 8 fields"
+    [sliceup_xlsx]="sliceup --xlsx, 8 fields"
+    [mawk_csv]="mawk convert-csv.awk"
+    [xlsx_floor]="libxlsxwriter C loop"
     [gridlog_screens]="gridlog on its screens"
     [gridlog_script]="gridlog from a script"
     [mawk_split]="mawk split.awk"
@@ -164,6 +183,29 @@ run_encoded() {  # output encoding-option... input
 run_sliceup_cp437() { run_encoded cp437.prn "$input"; }
 run_sliceup_utf8() { run_encoded utf8.prn --encoding utf-8 "$input"; }
 run_sliceup_latin1() { run_encoded latin1.prn --encoding latin1 "$dir/latin1.txt"; }
+run_sliceup_import8() {
+    fresh "$dir/import8.prn"
+    timed peak "$sliceup" --layout "$dir/layout8.csv" "$input" "$dir/import8.prn" \
+        2> "$dir/report" || failed "sliceup --layout" "$dir/report"
+}
+run_sliceup_csv8() {
+    fresh "$dir/csv8.csv"
+    timed peak "$sliceup" --layout "$dir/layout8.csv" --csv "$input" "$dir/csv8.csv" \
+        2> "$dir/report" || failed "sliceup --csv" "$dir/report"
+}
+run_sliceup_xlsx() {
+    fresh "$dir/out.xlsx"
+    timed peak "$sliceup" --layout "$dir/layout8.csv" --xlsx "$input" "$dir/out.xlsx" \
+        2> "$dir/report" || failed "sliceup --xlsx" "$dir/report"
+}
+run_mawk_csv() {
+    fresh "$dir/mawk.csv"
+    timed mawk -f "$root/bench/convert-csv.awk" "$input" > "$dir/mawk.csv" || failed mawk
+}
+run_xlsx_floor() {
+    fresh "$dir/floor.xlsx"
+    timed peak "$xlsx_floor" "$input" "$dir/floor.xlsx" "${xlsx_fields[@]}" || failed xlsx-floor
+}
 run_mawk_convert() {
     fresh "$dir/mawk.prn"
     timed mawk -f "$root/bench/convert.awk" "$input" > "$dir/mawk.prn" || failed mawk
@@ -271,6 +313,7 @@ prepare_records() {
     printf 'placeholder\r\n\032' > "$folder/B/KEEP.TXT"  # an empty drive cannot be chosen
     mawk -v n="$n" -f "$root/bench/gen-records.awk" > "$folder/A/BIG.TXT"
     write_layout "$folder/layout.csv"
+    write_layout8 "$folder/layout8.csv"
 }
 # A listing of $2 rows of 50 cells; with $3, every cell a label of that many characters.
 prepare_listing() {
@@ -341,6 +384,77 @@ encoding_part() {
     check "sliceup --encoding utf-8's output the Latin-1 run's text" \
         "$(same_bytes "$dir/utf8.prn" "$dir/latin1-in-utf8.prn")"
     clean_part
+}
+
+# One run of each contender named, its peak resident size printed (KiB).
+print_peaks() {
+    local name
+    measure_rss=1
+    for name in "$@"; do
+        "run_$name"
+        printf '  %-50s %9s KiB\n' "peak size, ${label[$name]}" "$(<"$dir/rss")"
+    done
+    measure_rss=0
+}
+
+# CSV beside the import format, $1 records cut into eight fields: at most 1.2 x the import
+# format, and the same bytes as mawk's convert-csv.awk.
+csv_part() {
+    local n=$1
+    dir=$work/conv input=$work/conv/A/BIG.TXT floor_size=""
+    part_title="csv, $n records"
+    prepare_records "$dir" "$n"
+    echo "== csv: $n records of 80 columns in 8 fields, $(stat -c %s "$input") bytes"
+    local -a who=(sliceup_csv8 sliceup_import8 mawk_csv cat)
+    rounds "${who[@]}"
+    print_times "${who[@]}"
+    print_ratios_heading
+    ratio sliceup_csv8 sliceup_import8 1.2
+    ratio sliceup_csv8 mawk_csv
+    ratio sliceup_csv8 cat
+    print_peaks sliceup_csv8 sliceup_import8
+    check "sliceup --csv's output the same bytes as mawk's convert-csv.awk" \
+        "$(same_bytes "$dir/csv8.csv" "$dir/mawk.csv")"
+    clean_part
+}
+
+# The workbook of $1 records cut into eight fields, against the same cells written by a
+# plain C loop with the library: at most 1.2 x that loop, and memory flat, at most 32 MiB at
+# $1 and at $2 records.
+xlsx_part() {
+    local n=$1 large=$2 small_rss large_rss verdict=ok
+    dir=$work/conv input=$work/conv/A/BIG.TXT floor_size=""
+    part_title="xlsx, $n records"
+    prepare_records "$dir" "$n"
+    echo "== xlsx: $n records of 80 columns in 8 fields, $(stat -c %s "$input") bytes"
+    local -a who=(sliceup_xlsx xlsx_floor sliceup_import8 mawk_csv)
+    rounds "${who[@]}"
+    print_times "${who[@]}"
+    print_ratios_heading
+    ratio sliceup_xlsx xlsx_floor 1.2
+    ratio sliceup_xlsx sliceup_import8
+    ratio sliceup_xlsx mawk_csv
+    printf '  %-50s %9s %9s\n' "workbook bytes, sliceup's and the C loop's" \
+        "$(stat -c %s "$dir/out.xlsx")" "$(stat -c %s "$dir/floor.xlsx")"
+    check "sliceup --xlsx wrote a workbook" \
+        "$(head -c 4 "$dir/out.xlsx" | od -An -tx1 | tr -d ' ' | grep -qx 504b0304 && echo ok)"
+    print_peaks xlsx_floor
+    measure_rss=1
+    run_sliceup_xlsx
+    small_rss=$(<"$dir/rss")
+    clean_part
+    prepare_records "$dir" "$large"
+    run_sliceup_xlsx
+    large_rss=$(<"$dir/rss")
+    measure_rss=0
+    clean_part
+    if ! awk -v a="$small_rss" -v b="$large_rss" \
+        'BEGIN { exit !(a <= 32768 && b <= 32768 && (b - a) <= a / 10 && (a - b) <= a / 10) }'; then
+        verdict=MISSED
+        missed+=("xlsx memory: $small_rss and $large_rss KiB")
+    fi
+    printf '  %-50s %9s %9s  %s\n' "peak size (KiB), sliceup --xlsx at $n and $large" \
+        "$small_rss" "$large_rss" "at most 32768, within 10%: $verdict"
 }
 
 # The listing of $1 rows of 50 cells (labels of $2 characters), with the targets for gridlog
@@ -433,6 +547,8 @@ for part in $parts; do
         conversion) conversion_part "$records" 0.15 - - 1.2 - ;;
         conversion-big) conversion_part $((records * big)) 0.15 2.5 1.6 1.2 3.0 ;;
         encoding) encoding_part "$records" 1.5 ;;
+        csv) csv_part "$records" ;;
+        xlsx) xlsx_part "$records" $((records * xlsx_big)) ;;
         listing) listing_part "$cells_rows" 0 - - - ;;
         listing-big) listing_part $((cells_rows * big)) 0 0.55 2.5 - ;;
         labels) listing_part $((label_cells / 50)) "$label_length" 0.85 - 1.3 ;;
