@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,13 +24,14 @@ class ListingReader {
             return held_;
         }
         const std::string_view hand = source_.atHand();
-        std::string_view item = item_bytes::takePlainItem(source_);
-        if (item.empty()) item = readItemView(source_, scratch_);
-        // A view of the bytes that were at hand may be read on to their end.
-        const auto at = reinterpret_cast<std::uintptr_t>(item.data());
-        const auto handAt = reinterpret_cast<std::uintptr_t>(hand.data());
-        readable_ =
-            at >= handAt && at - handAt < hand.size() ? hand.size() - (at - handAt) : item.size();
+        // A plain item is a view of the bytes that were at hand: it may be read on to their
+        // end. Any other may be of the source's bytes too, but is read as its own alone.
+        if (const std::string_view item = item_bytes::takePlainItem(source_); !item.empty()) {
+            readable_ = static_cast<std::size_t>(hand.data() + hand.size() - item.data());
+            return item;
+        }
+        const std::string_view item = readItemView(source_, scratch_);
+        readable_ = item.size();
         return item;
     }
     // How many bytes from the start of the item returned last may be read: at least its own.
