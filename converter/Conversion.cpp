@@ -104,7 +104,7 @@ void writeRecord(Session& session, RecordLines& lines, const Record& record, std
     if (lines.writesLines())
         atStatement(statement::LineWriting,
                     [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
-    progress.show(totals.recordCount, line);
+    progress.show(totals.recordCount, lines.shown(line));
 }
 
 // The items supply the blanks around the numbers; one that does not fit on the rest of
@@ -163,11 +163,11 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord, consol
     st.totals = {};
     con.setColours(st.brightColour);
     // The rows are written when they can be seen, also when a record fails. They show the
-    // lines in the characters they are written in: a CSV line's in UTF-8.
-    const console::Encoding lineEncoding = session.options.outputForm == OutputForm::Csv
-                                               ? console::Encoding::named("utf-8")
-                                               : session.options.encoding;
-    ProgressRows progress(con, lineEncoding);
+    // import form's lines in the input's characters; a CSV line comes as PC characters
+    // already (RecordLines::shown).
+    ProgressRows progress(con, session.options.outputForm == OutputForm::Csv
+                                   ? console::Encoding()
+                                   : session.options.encoding);
     Record record;
     std::string line;
     writeHeader(session);

@@ -4,6 +4,7 @@
 // a plain text or a plain number, is then copied without its blanks.
 #include "converter/CsvLine.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "console/screen/ShortRuns.h"
@@ -54,6 +55,31 @@ TextBits joined(const TextBits& low, const TextBits& high, std::size_t at) {
     return all;
 }
 
+// The usual text field, at most 32 characters of which none but its blanks is below the
+// comma or beyond ASCII (so no comma, quote or line end, nothing to transcode), told with
+// two comparisons a piece: the bits of its characters that are not blanks. Nothing for any
+// other field, or for one that ends less than sixteen characters before the record does.
+[[gnu::always_inline]] inline std::optional<std::uint64_t> plainTextBits(const FieldText& field) {
+    auto look = [](const char* at, unsigned& nonBlank) {
+        const Lanes v = Lanes::load(at);
+        const unsigned blanks = v.equal(' ').bits();
+        nonBlank = ~blanks & 0xFFFFu;
+        return (v.atMost(',') | v.atLeast(0x80)).bits() & ~blanks;
+    };
+    unsigned low = 0;
+    if (field.count <= 16) {
+        if (field.from + 16 > field.record.size()) return std::nullopt;
+        const unsigned inField = (1u << field.count) - 1;
+        if ((look(field.data(), low) & inField) != 0) return std::nullopt;
+        return low & inField;
+    }
+    if (field.count > 32) return std::nullopt;
+    unsigned high = 0;
+    const std::size_t at = field.count - 16;
+    if ((look(field.data(), low) | look(field.data() + at, high)) != 0) return std::nullopt;
+    return low | static_cast<std::uint64_t>(high) << at;
+}
+
 char* putCopy(const char* from, std::size_t count, char* out) {
     console::copyShort(out, from, count);
     return out + count;
@@ -65,8 +91,21 @@ struct CsvForm {
     bool keepBlanks;
     const console::Encoding& encoding;
     std::string& utf8;
+    bool beyondAscii = false;  // whether a field held more than ASCII
 
     void text(std::size_t, const FieldText& field) {
+        if (const auto nonBlank = plainTextBits(field)) {
+            if (keepBlanks) {
+                out = putCopy(field.data(), field.count, out);
+            } else if (*nonBlank != 0) {
+                const int first = std::countr_zero(*nonBlank);
+                const int last = 63 - std::countl_zero(*nonBlank);
+                out =
+                    putCopy(field.data() + first, static_cast<std::size_t>(last - first + 1), out);
+            }
+            *out++ = ',';
+            return;
+        }
         const auto bits = textBits(field);
         if (!bits) {
             const std::string_view text =
@@ -107,7 +146,10 @@ struct CsvForm {
             out = putDecimal(form.value, out);
         } else {
             // No tool reads it as the number it starts with: it is written as text.
-            putText(form.text, true, true);
+            const bool ascii = std::all_of(form.text.begin(), form.text.end(), [](char ch) {
+                return static_cast<signed char>(ch) >= 0;
+            });
+            putText(form.text, true, !ascii);
         }
         *out++ = ',';
     }
@@ -122,6 +164,7 @@ struct CsvForm {
             return;
         }
         if (beyondAscii) {
+            this->beyondAscii = true;
             utf8.clear();
             encoding.appendUtf8(bytes, utf8);
             bytes = utf8;
@@ -169,6 +212,7 @@ int CsvLineBuilder::buildWith(std::int64_t number, std::string& line, Walk walk)
     // A line of one empty field is "", as an empty line is no row to the tools.
     if (form.out == room_.data() && fields_.size() == 1) form.out = putCopy("\"\"", 2, form.out);
     line.assign(room_.data(), static_cast<std::size_t>(form.out - room_.data()));
+    beyondAscii_ = form.beyondAscii;
     return zeros;
 }
 

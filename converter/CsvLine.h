@@ -32,6 +32,8 @@ class CsvLineBuilder {
     // The same for a record whose columns are the characters `columns` maps.
     int build(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
               std::string& line);
+    // Whether the line built last holds characters beyond ASCII.
+    bool beyondAscii() const { return beyondAscii_; }
 
   private:
     template <class Walk>
@@ -43,6 +45,7 @@ class CsvLineBuilder {
     bool keepBlanks_;
     console::Encoding encoding_;
     RecordNumberText numberText_;
+    bool beyondAscii_ = false;
     std::string utf8_;  // a field's text in UTF-8, for those that are more than ASCII
     // The line is put together here, in room for the longest, and copied out whole.
     std::vector<char> room_;

@@ -11,6 +11,7 @@ RecordLines::RecordLines(const FieldLayout& layout, bool numberLines, const Slic
             break;
         case OutputForm::Csv:
             csv_.emplace(layout, numberLines, options.keepBlanks, options.encoding);
+            utf8_ = console::Encoding::named("utf-8");
             break;
         case OutputForm::Xlsx:
             workbook_.emplace(layout, numberLines, options.keepBlanks, options.encoding, *rows);
@@ -24,6 +25,14 @@ int RecordLines::build(std::string_view record, const console::ColumnMap& column
     if (csv_) return csv_->build(record, columns, number, line);
     line.clear();
     return workbook_->write(record, columns, number);
+}
+
+// Nearly every CSV line is ASCII, which shows as it is.
+std::string_view RecordLines::shown(std::string_view line) {
+    if (!csv_ || !csv_->beyondAscii()) return line;
+    shown_.clear();
+    utf8_.appendGlyphs(line, shown_);
+    return shown_;
 }
 
 }  // namespace converter

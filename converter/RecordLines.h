@@ -32,11 +32,16 @@ class RecordLines {
               std::string& line);
     // Whether the output file takes the lines (not so for a workbook).
     bool writesLines() const { return !workbook_.has_value(); }
+    // The line just built as the PC screen shows it, in PC characters: the import form's
+    // as it is (in the input's characters), a CSV line's letters, in UTF-8, as their glyphs.
+    std::string_view shown(std::string_view line);
 
   private:
     std::optional<OutputLineBuilder> importForm_;
     std::optional<CsvLineBuilder> csv_;
     std::optional<WorkbookRows> workbook_;
+    console::Encoding utf8_;  // CSV's characters, for the screen
+    std::string shown_;
 };
 
 }  // namespace converter

@@ -177,7 +177,11 @@ TEST(CsvLine, TheInputsLettersInUtf8) {
         {"cp437", "\x82t\xC4\xFFx", "\xC3\xA9t\xE2\x94\x80,\xC2\xA0x,3"},
         {"latin1", "\xE9t \xFCx", "\xC3\xA9t,\xC3\xBCx,3"},
         {"utf-8", "ab\xC3\xA9\xE2\x82\xAC ", "ab\xC3\xA9,\xE2\x82\xAC,3"},
+        {"utf-8", "abcde", "abc,de,3"},
     };
+    // The screens show each letter as its PC glyph (the small square where the PC has none).
+    const std::vector<std::string> shown = {"\x82t\xC4,\xFFx,3", "\x82t,\x81x,3", "ab\x82,\xFE,3",
+                                            "abc,de,3"};
     for (const auto& c : cases) {
         SliceupOptions csv;
         csv.outputForm = OutputForm::Csv;
@@ -188,6 +192,8 @@ TEST(CsvLine, TheInputsLettersInUtf8) {
         std::string line;
         lines.build(c.record, columns, 3, line);
         EXPECT_EQ(line, c.line) << c.encoding;
+        EXPECT_EQ(lines.shown(line), shown[static_cast<std::size_t>(&c - cases.data())])
+            << c.encoding;
     }
 }
 
