@@ -2,8 +2,8 @@
 # The README's commands pasted as a newcomer pastes them: every line of its ```sh blocks,
 # in order, in a fresh copy of the repository's folder (the demo drives, and the build this
 # test belongs to as build/). The table says, for every line, the folder it is pasted in,
-# how it runs (by bash; on the screens, in a real terminal, with the keys the README's
-# steps give; or not, and why) and what must be there after it. A line the table does not
+# how it runs (by bash, or by bash where a tool it names is installed; on the screens, in
+# a real terminal, with the keys the README's steps give; or not, and why) and what must be there after it. A line the table does not
 # know fails the test: a new command in the README needs its row here.
 set -u
 build=$1 source=$2
@@ -22,7 +22,7 @@ table=$(cat <<'EOF'
 bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && (cd demo && ../build/converter/sliceup) | . | built | -
 bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && ctest --test-dir build --output-on-failure | . | built | -
 (cd demo && ../build/converter/sliceup) | . | screens sliceup irma.prn | demo/B/IRMA.PRN=SLICEUP_PRN
-(cd demo && ../build/converter/sliceup --csv) | . | screens sliceup irma.csv | demo/B/IRMA.CSV
+(cd demo && ../build/converter/sliceup --save-layout layout.csv && ../build/converter/sliceup --layout layout.csv --xlsx A/IRMA.TXT B/IRMA.XLSX) | . | screens sliceup irma.prn | demo/layout.csv demo/B/IRMA.XLSX
 (cd demo && ../build/lister/gridlog) | . | screens gridlog | demo/lpt1.out
 (cd demo && ../build/converter/sliceup --save-layout layout.csv) | . | screens sliceup irma.prn | demo/layout.csv
 (cd demo && ../build/converter/sliceup --layout layout.csv A/IRMA.TXT B/IRMA.PRN) | . | run | demo/B/IRMA.PRN=SLICEUP_PRN
@@ -31,8 +31,8 @@ bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && ctest -
 ../build/converter/sliceup --layout layout.csv --encoding utf-8 list.txt list.prn | . | not run: an example for files of one's own | -
 ../build/converter/sliceup --layout layout.csv --encoding latin1 liste.txt liste.prn | . | not run: an example for files of one's own | -
 (cd demo && ../build/lister/gridlog --cell-width 15 --page-width 132 --rows 40 B/DEMO.PRN && ../build/printout/lptpdf) | . | run | demo/lpt1.pdf
-soffice --headless --infilter='CSV:44,34,76' --convert-to ods IRMA.CSV | . | not run: LibreOffice, for one's own copy | -
-soffice --headless --infilter='Text - txt - csv (StarCalc):32/MRG,34,3,1,,1033,true,false,false,false,false,-1,false' --convert-to ods IRMA.PRN | . | not run: LibreOffice, for one's own copy | -
+(cd demo/B && soffice --headless --infilter='CSV:44,34,76' --convert-to ods --outdir from-csv IRMA.CSV) | . | run where soffice is | demo/B/from-csv/IRMA.ods
+(cd demo/B && soffice --headless --infilter='Text - txt - csv (StarCalc):32/MRG,34,3,1,,1033,true,false,false,false,false,-1,false' --convert-to ods --outdir from-prn IRMA.PRN) | . | run where soffice is | demo/B/from-prn/IRMA.ods
 (cd demo && ../build/printout/lptpdf) | . | run | demo/lpt1.pdf
 build/printout/lptpdf demo/lpt1.out listing.pdf | . | run | listing.pdf
 build/printout/lptpdf --paper a4 - listing.pdf < demo/lpt1.out | . | run | listing.pdf
@@ -106,6 +106,12 @@ gridlog_steps() {
   keys Enter
 }
 
+# The line as bash runs it pasted in its folder.
+pasted() {
+  (cd "$work/$folder" && bash -c "$line") >"$work/.out" 2>&1 ||
+    fail "README command $number exited $?: $line"$'\n'"$(cat "$work/.out")"
+}
+
 number=0
 while IFS= read -r line; do
   number=$((number + 1))
@@ -114,13 +120,20 @@ while IFS= read -r line; do
   folder=$(field "$row" 2) how=$(field "$row" 3) after=$(field "$row" 4)
   case $how in
     built | "not run: "*) continue ;;
-    run)
-      (cd "$work/$folder" && bash -c "$line") >"$work/.out" 2>&1 ||
-        fail "README command $number exited $?: $line"$'\n'"$(cat "$work/.out")"
+    "run where "*" is")
+      tool=${how#run where }
+      tool=${tool% is}
+      if ! command -v "$tool" >/dev/null; then
+        echo "README command $number not run: $tool is not installed"
+        continue
+      fi
+      pasted
       ;;
+    run) pasted ;;
     "screens "*)
-      # A clean terminal, so that no earlier screen answers a wait.
-      typed "clear; echo readme-$number-ready"
+      # A clean terminal, so that no earlier screen answers a wait (the quotes keep the
+      # line typed from reading as the word it prints).
+      typed "clear; echo readme-$number-\"ready\""
       keys Enter
       wait_for "readme-$number-ready"
       tmux_ clear-history -t main
