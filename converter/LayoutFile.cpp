@@ -173,14 +173,20 @@ std::string_view withoutByteOrderMark(std::string_view line) {
 
 }  // namespace
 
-LayoutReading readLayoutFile(const std::vector<std::string>& lines) {
+LayoutReading readLayoutFile(const LayoutLineSource& nextLine) {
     LayoutReading reading;
     std::optional<Header> header;
     LayoutBuilder builder;
     std::size_t number = 0;
+    std::size_t bytes = 0;
+    std::string text;
     try {
-        for (const auto& text : lines) {
+        while (nextLine(text)) {
             ++number;
+            bytes += text.size() + 1;
+            if (bytes > kLongestLayoutFile)
+                throw Refusal{"the file goes on past " + std::to_string(kLongestLayoutFile / 1024) +
+                              " KiB, more than a layout holds"};
             const std::string_view line = number == 1 ? withoutByteOrderMark(text) : text;
             if (line.size() > kLongestLine) throw Refusal{"the line is too long"};
             if (line.find_first_not_of(" \t") == line.npos) continue;
@@ -197,6 +203,15 @@ LayoutReading readLayoutFile(const std::vector<std::string>& lines) {
         reading.error = refusal.why;
     }
     return reading;
+}
+
+LayoutReading readLayoutFile(const std::vector<std::string>& lines) {
+    std::size_t next = 0;
+    return readLayoutFile([&](std::string& line) {
+        if (next == lines.size()) return false;
+        line = lines[next++];
+        return true;
+    });
 }
 
 std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberLines) {

@@ -8,7 +8,9 @@
 // the CSV and workbook outputs).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@
 namespace converter {
 
 inline constexpr int kMaxRecordColumns = 255;  // a record is a line of at most 255 characters
+// A layout is a header and at most 27 rows (26 fields and the record number), some 2 KiB at
+// the most; a file that goes on past this many bytes (each line counted with one byte for
+// its end) is no layout, and is refused where it passes them instead of being read on.
+inline constexpr std::size_t kLongestLayoutFile = 64 * 1024;
 
 struct LayoutFile {
     FieldLayout layout;  // fieldStart[fieldCount] - 1 is the record width the fields cover
@@ -34,6 +40,15 @@ struct LayoutReading {
     std::string error;
 };
 
+// Puts the next line of a layout file, without its line end, into `line`; false at the end.
+using LayoutLineSource = std::function<bool(std::string& line)>;
+
+// Reads a layout one line at a time, judging each line as it comes, and takes no line after
+// the first one refused, so that neither the time nor the memory of a reading grows with
+// what follows it. A line past what a layout holds is refused at once; so is the line that
+// passes kLongestLayoutFile (a stream of blank lines).
+LayoutReading readLayoutFile(const LayoutLineSource& nextLine);
+// The same for the lines of a file already in memory.
 LayoutReading readLayoutFile(const std::vector<std::string>& lines);
 
 // The lines of the layout file of a finished layout, without their line ends.

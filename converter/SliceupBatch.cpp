@@ -3,7 +3,6 @@
 #include "converter/SliceupBatch.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "converter/Conversion.h"
 #include "converter/LayoutFile.h"
@@ -31,18 +30,21 @@ std::string shownName(const std::string& path, const char* standardStream) {
     fail(con, file + ": " + std::string(console::plainMessage(error.code())));
 }
 
+// Line by line: a file that is no layout is refused at its first wrong line, unread beyond.
 LayoutFile readLayout(console::Console& con, const std::string& path) {
     const std::string name = shownName(path, "standard input");
-    std::vector<std::string> lines;
+    LayoutReading reading;
     try {
         con.files().openHostInput(kLayoutFile, path);
-        while (!con.atEnd(kLayoutFile))
-            lines.push_back(con.readLine(kLayoutFile));
+        reading = readLayoutFile([&](std::string& line) {
+            if (con.atEnd(kLayoutFile)) return false;
+            con.files().readLine(kLayoutFile, line);
+            return true;
+        });
         con.files().close(kLayoutFile);
     } catch (const console::ConsoleError& error) {
         fail(con, name, error);
     }
-    LayoutReading reading = readLayoutFile(lines);
     if (reading.errorLine != 0)
         fail(con, name + ":" + std::to_string(reading.errorLine) + ": " + reading.error);
     return reading.file;

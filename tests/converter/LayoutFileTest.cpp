@@ -123,4 +123,37 @@ TEST(LayoutFile, MalformedFilesAreRefusedWithTheirLine) {
     }
 }
 
+// An endless stream (`yes | sliceup --layout - ...`) is judged as it comes: the reading stops
+// at the first line past what a layout holds, or where the file passes 64 KiB.
+TEST(LayoutFile, AnEndlessStreamStopsAtOnce) {
+    struct Case {
+        const char* what;
+        Lines head;        // the lines before the endless ones
+        std::string line;  // given for ever after them
+        int stopsAt;
+        std::string says;
+    };
+    Lines full{"column,start,length,type"};
+    for (int k = 0; k < 26; ++k)
+        full.push_back("f," + std::to_string(k) + ",1,text");
+    full.push_back("n,26,0,record-number");
+    const Case cases[] = {
+        {"a header that is none", {}, "y", 1, "unknown column \"y\""},
+        {"rows in the same place", {"column,start,length"}, "a,0,1", 3, "inside the field"},
+        {"rows past the record number", full, "z,27,1,text", 29, "must be the last row"},
+        {"blank lines", {}, "", 65537, "past 64 KiB"},
+    };
+    for (const auto& c : cases) {
+        std::size_t taken = 0;
+        const LayoutReading reading = readLayoutFile([&](std::string& line) {
+            line = taken < c.head.size() ? c.head[taken] : c.line;
+            ++taken;
+            return true;
+        });
+        EXPECT_EQ(reading.errorLine, c.stopsAt) << c.what;
+        EXPECT_EQ(taken, static_cast<std::size_t>(c.stopsAt)) << c.what << ": read on";
+        EXPECT_NE(reading.error.find(c.says), std::string::npos) << c.what << ": " << reading.error;
+    }
+}
+
 }  // namespace
