@@ -32,8 +32,12 @@ bool writeAll(int fd, const char* data, std::size_t length) {
 
 }  // namespace
 
+std::string outputLabel(const std::string& name) {
+    return name == standardOutputName ? "standard output" : name;
+}
+
 PdfTarget::PdfTarget(const std::string& name, const std::optional<console::FileIdentity>& input)
-    : name_(name), path_(name) {
+    : name_(outputLabel(name)), path_(name) {
     try {
         openTarget(input);
     } catch (...) {
@@ -47,6 +51,10 @@ PdfTarget::~PdfTarget() {
 }
 
 void PdfTarget::openTarget(const std::optional<console::FileIdentity>& input) {
+    if (path_ == standardOutputName) {
+        openStandardOutput(input);
+        return;
+    }
     struct stat link {};
     if (::lstat(name_.c_str(), &link) != 0) {
         if (errno != ENOENT) failWithErrno();
@@ -72,6 +80,18 @@ void PdfTarget::openTarget(const std::optional<console::FileIdentity>& input) {
     } else {
         fail("is not a regular file, a FIFO or a character device");
     }
+}
+
+// A copy of the descriptor, so that closing it reports what the host found only then and
+// leaves descriptor 1 to the process. Standard output opened on the input (1<>INPUT) would
+// overwrite what was just read: refused as the input under any name is.
+void PdfTarget::openStandardOutput(const std::optional<console::FileIdentity>& input) {
+    struct stat info {};
+    if (::fstat(STDOUT_FILENO, &info) != 0) failWithErrno();
+    if (input && console::identityOf(info) == *input) fail("is the input file itself");
+    way_ = Way::Stream;
+    writing_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (writing_ < 0) failWithErrno();
 }
 
 // A link is followed to the file it names, so that the link stays a link.

@@ -1,6 +1,6 @@
 // Where the PDF goes and how it gets there, by what the target is: a regular file is replaced
-// only by a complete PDF, a FIFO or a character device is written into as it is, and nothing
-// else is touched.
+// only by a complete PDF, a FIFO, a character device or standard output is written into as it
+// is, and nothing else is touched.
 #pragma once
 
 #include <sys/stat.h>
@@ -14,11 +14,17 @@
 
 namespace printout {
 
+constexpr const char* standardOutputName = "-";
+
+// How the output is named in messages: its name, or "standard output" for "-".
+std::string outputLabel(const std::string& name);
+
 class PdfTarget {
   public:
     // Opens the target, or a new file beside it; throws ConversionFailure when the target is
     // the input itself, a folder or another kind of file, or cannot be written. Opening a
-    // FIFO waits, as writing into one does, until a reader opens it.
+    // FIFO waits, as writing into one does, until a reader opens it. "-" is standard output,
+    // written from where it stands.
     PdfTarget(const std::string& name, const std::optional<console::FileIdentity>& input);
     // Without finish(), removes the new file: a failed run changes nothing.
     ~PdfTarget();
@@ -34,10 +40,11 @@ class PdfTarget {
     enum class Way {
         Replace,       // rename a complete new file over the file, or create it
         WriteInPlace,  // a file of several names: copy a complete new file into it
-        Stream,        // a FIFO or device: write into it directly
+        Stream,        // a FIFO, a device or standard output: write into it directly
     };
 
     void openTarget(const std::optional<console::FileIdentity>& input);
+    void openStandardOutput(const std::optional<console::FileIdentity>& input);
     void openRegular(const struct stat& link, const struct stat& info);
     void release();
     [[noreturn]] void fail(const std::string& why) const;

@@ -43,7 +43,7 @@ int convert(const std::string& input, const std::string& output, Paper paper) {
     try {
         writePdf(printout, target.fd(), font, {documentTitle(printout, input), paper});
     } catch (const std::runtime_error& error) {
-        throw ConversionFailure(console::aboutFile(output, error.what()));
+        throw ConversionFailure(console::aboutFile(outputLabel(output), error.what()));
     }
     target.finish();
     return static_cast<int>(printout.sheets.size());
@@ -55,8 +55,10 @@ ConversionResult convertPrinterFile(const std::string& input, const std::string&
                                     Paper paper) {
     try {
         int pages = convert(input, output, paper);
-        return {true, "wrote " + output + " (" + console::counted(pages, "page", "pages") + ")",
-                pages};
+        return {
+            true,
+            "wrote " + outputLabel(output) + " (" + console::counted(pages, "page", "pages") + ")",
+            pages};
     } catch (const ConversionFailure& failure) {
         return {false, failure.what(), 0};
     } catch (const std::bad_alloc&) {

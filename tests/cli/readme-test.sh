@@ -36,6 +36,7 @@ bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && ctest -
 (cd demo && ../build/printout/lptpdf) | . | run | demo/lpt1.pdf
 build/printout/lptpdf demo/lpt1.out listing.pdf | . | run | listing.pdf
 build/printout/lptpdf --paper a4 - listing.pdf < demo/lpt1.out | . | run | listing.pdf
+build/printout/lptpdf demo/lpt1.out - > listing.pdf | . | run | listing.pdf
 cmake --install build --prefix ~/.local --strip | . | not run: cli.install installs into a folder of its own | -
 cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF && cmake --build build | . | not run: cli.without-tests builds so | -
 bench/run-benchmarks.sh | . | not run: the benchmarks take minutes | -

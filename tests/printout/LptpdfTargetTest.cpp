@@ -88,6 +88,27 @@ TEST_F(LptpdfTarget, WritesIntoAFifoAsItIs) {
     EXPECT_EQ(readFile(dir_ / "report.txt"), "lptpdf: wrote /proc/self/fd/1 (1 page)\n");
 }
 
+// "-" is standard output, a pipe or a file, written from where it stands; standard output
+// that is the input is refused and the input stays as it was.
+TEST_F(LptpdfTarget, DashWritesStandardOutput) {
+    Outcome run = lptpdf("page.out -");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "lptpdf: wrote standard output (1 page)\n");
+    EXPECT_TRUE(isPdf(run.out));
+    std::string piped =
+        output("cd '" + dir_.string() + "' && '" LPTPDF_PATH "' - - <page.out 2>report.txt | cat");
+    EXPECT_TRUE(isPdf(piped));
+    EXPECT_EQ(readFile(dir_ / "report.txt"), "lptpdf: wrote standard output (1 page)\n");
+    std::string status =
+        output("cd '" + dir_.string() +
+               "' && '" LPTPDF_PATH "' page.out - 1<>page.out 2>refused.txt; echo $?");
+    EXPECT_EQ(status, "1\n");
+    EXPECT_EQ(readFile(dir_ / "refused.txt"),
+              "lptpdf: standard output: is the input file itself\n");
+    EXPECT_EQ(readFile(dir_ / "page.out"), "Hello\r\n");
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"page.out", "refused.txt", "report.txt"}));
+}
+
 // A device node made in the test's folder, with the numbers of the null device: lptpdf
 // writes into it and leaves it a device. Making one needs the right to (root, say).
 TEST_F(LptpdfTarget, WritesIntoADeviceAsItIs) {
