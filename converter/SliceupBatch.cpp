@@ -2,8 +2,12 @@
 // name the file a failure belongs to.
 #include "converter/SliceupBatch.h"
 
+#include <cerrno>
 #include <stdexcept>
 
+#include "console/cli/base/HostReason.h"
+#include "console/cli/base/Messages.h"
+#include "console/files/Folder.h"
 #include "converter/Conversion.h"
 #include "converter/LayoutFile.h"
 #include "converter/Session.h"
@@ -30,18 +34,32 @@ std::string shownName(const std::string& path, const char* standardStream) {
     fail(con, file + ": " + std::string(console::plainMessage(error.code())));
 }
 
+// A folder named as a file is said to be one, whichever way opening it was refused.
+[[noreturn]] void failOpening(console::Console& con, const std::string& path,
+                              const char* standardStream, const console::ConsoleError& error) {
+    const std::string name = shownName(path, standardStream);
+    if (path != "-" && console::isFolder(path))
+        fail(con, console::aboutFile(name, console::hostReason(EISDIR)));
+    fail(con, name, error);
+}
+
 // Line by line: a file that is no layout is refused at its first wrong line, unread beyond.
+// The layout stays open to the end of the run, so that an output that is the layout file,
+// by any name, is refused as a file being read.
 LayoutFile readLayout(console::Console& con, const std::string& path) {
+    try {
+        con.files().openHostInput(kLayoutFile, path);
+    } catch (const console::ConsoleError& error) {
+        failOpening(con, path, "standard input", error);
+    }
     const std::string name = shownName(path, "standard input");
     LayoutReading reading;
     try {
-        con.files().openHostInput(kLayoutFile, path);
         reading = readLayoutFile([&](std::string& line) {
             if (con.atEnd(kLayoutFile)) return false;
             con.files().readLine(kLayoutFile, line);
             return true;
         });
-        con.files().close(kLayoutFile);
     } catch (const console::ConsoleError& error) {
         fail(con, name, error);
     }
@@ -55,12 +73,12 @@ void openFiles(console::Console& con, const BatchConversion& batch) {
         con.files().openHostInput(kConversionInput, batch.input);
         con.files().setCharacters(kConversionInput, batch.encoding.value_or(console::Encoding()));
     } catch (const console::ConsoleError& error) {
-        fail(con, shownName(batch.input, "standard input"), error);
+        failOpening(con, batch.input, "standard input", error);
     }
     try {
         con.files().openHostOutput(kConversionOutput, batch.output, outputEnding(batch.outputForm));
     } catch (const console::ConsoleError& error) {
-        fail(con, shownName(batch.output, "standard output"), error);
+        failOpening(con, batch.output, "standard output", error);
     }
 }
 
