@@ -93,7 +93,7 @@ void writeHeader(Session& session) {
 // the row instead) and shown, each character as its PC glyph.
 // The line is a text the caller keeps, reused from record to record.
 void writeRecord(Session& session, RecordLines& lines, const Record& record, std::string& line,
-                 ProgressRows& progress) {
+                 ProgressRows& progress, std::int64_t& recordsWritten) {
     console::Console& con = session.con;
     Totals& totals = session.state.totals;
     totals.zeroFillCount += atStatement(statement::NumericField, [&] {
@@ -104,7 +104,19 @@ void writeRecord(Session& session, RecordLines& lines, const Record& record, std
     if (lines.writesLines())
         atStatement(statement::LineWriting,
                     [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
+    ++recordsWritten;
     progress.show(totals.recordCount, lines.shown(line));
+}
+
+// A signal stopped the conversion (the run ends with it): the output keeps the lines
+// written, but not the Ctrl-Z of a complete file, and the run says where it stopped.
+void leaveUnfinished(Session& session, std::int64_t recordsWritten) {
+    console::Console& con = session.con;
+    con.files().leaveUnfinished(kOutputFile);
+    if (!session.options.onStopped) return;
+    session.options.onStopped(stoppedReport(
+        con.drives().shownPath(session.state.fileChoice.outputName), recordsWritten,
+        outputEnding(session.options.outputForm) == console::TextFile::Ending::CtrlZ));
 }
 
 // The items supply the blanks around the numbers; one that does not fit on the rest of
@@ -170,16 +182,22 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord, consol
                                    : session.options.encoding);
     Record record;
     std::string line;
-    writeHeader(session);
-    if (!readRecord(session, record)) return;
-    if (firstRecord) {
-        atStatement(statement::NumericField,
-                    [&] { firstRecord(st.fieldLayout, record.bytes, record.columns); });
+    std::int64_t recordsWritten = 0;
+    try {
+        writeHeader(session);
+        if (!readRecord(session, record)) return;
+        if (firstRecord) {
+            atStatement(statement::NumericField,
+                        [&] { firstRecord(st.fieldLayout, record.bytes, record.columns); });
+        }
+        RecordLines lines(st.fieldLayout, st.numberLines, session.options, rows);
+        do {
+            writeRecord(session, lines, record, line, progress, recordsWritten);
+        } while (readRecord(session, record));
+    } catch (const console::EndRequested&) {
+        leaveUnfinished(session, recordsWritten);
+        throw;
     }
-    RecordLines lines(st.fieldLayout, st.numberLines, session.options, rows);
-    do {
-        writeRecord(session, lines, record, line, progress);
-    } while (readRecord(session, record));
 }
 
 ConverterStep conversion(Session& session) {

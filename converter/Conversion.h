@@ -28,7 +28,8 @@ using FirstRecordStep = std::function<void(FieldLayout& layout, std::string_view
 // every record of file 1 into a line of file 2 (in the run's output form; a CSV file starts
 // with its header line), the counters from 0, the progress on the screen; `firstRecord`,
 // when given, runs once the first record is read. In the workbook form each record is a
-// row of `rows` instead. The files stay open.
+// row of `rows` instead. The files stay open. A signal that stops it leaves file 2
+// unfinished (no Ctrl-Z) and tells SliceupOptions::onStopped where it stopped.
 void convertRecords(Session& session, const FirstRecordStep& firstRecord = {},
                     console::CellRows* rows = nullptr);
 

@@ -132,15 +132,20 @@ int runScreens(const console::Arguments& arguments) {
     if (const auto status = readEncoding(arguments, options.encoding)) return *status;
     if (!options.saveLayoutTo.empty() && !layoutCanBeSaved(options.saveLayoutTo)) return 1;
     if (const auto status = console::checkTerminal(kInfo)) return *status;
-    // What the run wrote is said once the terminal is restored, never on its screens.
+    // What the run wrote, and where a signal stopped a conversion, is said once the terminal
+    // is restored, never on its screens; also when the signal then ends the process.
     std::vector<std::string> written;
+    std::vector<std::string> stopped;
     options.onWritten = [&](const std::string& report) { written.push_back(report); };
-    const int status =
-        console::runOnTerminal([&](console::Console& con) { runSliceup(con, options); });
-    if (!arguments.has("quiet"))
-        for (const std::string& report : written)
+    options.onStopped = [&](const std::string& report) { stopped.push_back(report); };
+    const auto sayAll = [&] {
+        if (!arguments.has("quiet"))
+            for (const std::string& report : written)
+                console::say(kInfo.name, report);
+        for (const std::string& report : stopped)
             console::say(kInfo.name, report);
-    return status;
+    };
+    return console::runOnTerminal([&](console::Console& con) { runSliceup(con, options); }, sayAll);
 }
 
 }  // namespace

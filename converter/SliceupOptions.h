@@ -32,6 +32,9 @@ struct SliceupOptions {
     // what was written where (WrittenReport.h), for the command to say when the run is over.
     // None: nobody is told.
     std::function<void(const std::string&)> onWritten;
+    // Told, when a signal stops a conversion, the line that says where it stopped and what
+    // the output file holds (WrittenReport.h), for the command to say, also in a quiet run.
+    std::function<void(const std::string&)> onStopped;
 };
 
 }  // namespace converter

@@ -30,4 +30,13 @@ std::string layoutWrittenReport(std::string_view path, int fieldCount) {
            console::counted(fieldCount, "field", "fields") + ")";
 }
 
+std::string stoppedReport(std::string_view output, std::int64_t recordsWritten,
+                          bool endsWithCtrlZ) {
+    std::string what = "stopped by a signal at record " + std::to_string(recordsWritten + 1) +
+                       ": it holds the " + console::counted(recordsWritten, "record", "records") +
+                       " before it";
+    if (endsWithCtrlZ) what += ", without the closing Ctrl-Z";
+    return console::aboutFile(output, what);
+}
+
 }  // namespace converter

@@ -1,5 +1,5 @@
 // The line a finished conversion says on standard error once the run is over: what it
-// wrote, and where.
+// wrote, and where; or, for one a signal stopped, where it stopped and what it left.
 #pragma once
 
 #include <cstdint>
@@ -30,5 +30,9 @@ std::string writtenReport(std::string_view output, const ConversionCounts& count
 
 // "wrote layout.csv (the layout of 4 fields)": a layout saved when a conversion started.
 std::string layoutWrittenReport(std::string_view path, int fieldCount);
+
+// "B/OUT.PRN: stopped by a signal at record 4: it holds the 3 records before it, without the
+// closing Ctrl-Z" (a CSV output has none to miss): a conversion a signal ended.
+std::string stoppedReport(std::string_view output, std::int64_t recordsWritten, bool endsWithCtrlZ);
 
 }  // namespace converter

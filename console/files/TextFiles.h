@@ -75,6 +75,10 @@ class TextFiles {
     void closeAll();
     // Drops every file, writing nothing more (after a failure that ends a run).
     void discardAll();
+    // Output file `number` will not be complete (a signal stopped the run that writes it):
+    // closed, it keeps every line written but gets no Ctrl-Z, so that it does not look
+    // whole. Raises 52 or 54 as a write would.
+    void leaveUnfinished(int number) { output(number).setEnding(TextFile::Ending::Plain); }
     bool isOpen(int number) const { return valid(number) && open_[number] != nullptr; }
 
   private:

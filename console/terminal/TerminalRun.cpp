@@ -23,7 +23,8 @@ void reportFault(const char* what) {
 
 }  // namespace
 
-int runOnTerminal(const std::function<void(Console&)>& program) {
+int runOnTerminal(const std::function<void(Console&)>& program,
+                  const std::function<void()>& afterward) {
     std::unique_ptr<TerminalBackend> backend;
     try {
         backend = std::make_unique<TerminalBackend>();
@@ -41,8 +42,10 @@ int runOnTerminal(const std::function<void(Console&)>& program) {
         // as the signal would have, with the terminal restored.
         if (requestedEndSignal() != 0) {
             backend.reset();
+            if (afterward) afterward();
             endByRequestedSignal();
         }
+        if (afterward) afterward();
         return status;
     } catch (const std::exception& e) {
         backend->leave();

@@ -9,6 +9,10 @@
 
 namespace console {
 
-int runOnTerminal(const std::function<void(Console&)>& program);
+// `afterward`, when given, runs once the terminal is restored (what a program says on
+// standard error then stands below its screen), also when a signal ended the run, before
+// the process ends by that signal.
+int runOnTerminal(const std::function<void(Console&)>& program,
+                  const std::function<void()>& afterward = {});
 
 }  // namespace console

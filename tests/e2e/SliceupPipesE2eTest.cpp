@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FifoPartner.h"
 #include "GridlogPages.h"
@@ -41,10 +44,12 @@ class SliceupShell {
     void fifo(const std::string& name) const {
         ASSERT_EQ(mkfifo((folder.path() / name).c_str(), 0600), 0);
     }
-    // `before` is put in front of the program on the command line.
+    // `before` is put in front of the program on the command line. In a subshell: the
+    // interactive shell would give up the rest of the line after a program that an
+    // interrupt ended.
     void start(const std::string& before = {}) const {
-        tmux->run("stty -g >modes.before; " + before + TmuxSession::quoted(SLICEUP_BINARY) +
-                  "; echo \"exit=$?\"; stty -g | cmp -s - modes.before && echo 'modes kept'");
+        tmux->run("(stty -g >modes.before; " + before + TmuxSession::quoted(SLICEUP_BINARY) +
+                  "; echo \"exit=$?\"; stty -g | cmp -s - modes.before && echo 'modes kept')");
         waitFor("Which disk (A-D) has your INPUT file?");
     }
     void waitFor(const std::string& text) const {
@@ -69,6 +74,17 @@ class SliceupShell {
         waitFor("Here is the record layout so far.");
         tmux->keys({"Enter"});
         waitFor("Do you want OUTPUT LINES NUMBERED? (Y/N)");
+    }
+    // From here on the input A:IRMA.TXT is a FIFO: the first three records of the demo,
+    // for its writer to send at once, and the rest.
+    std::pair<std::string, std::string> inputBecomesFifo() const {
+        fs::remove(folder.path() / "A/IRMA.TXT");
+        fifo("A/IRMA.TXT");
+        const std::string records = irma();
+        std::size_t third = 0;
+        for (int line = 0; line < 3; ++line)
+            third = records.find("\r\n", third) + 2;
+        return {records.substr(0, third), records.substr(third)};
     }
     // After the error screen: a key, the input screen, Esc, and the exit question.
     void leaveAfterTheError() const {
@@ -145,24 +161,50 @@ TEST_F(SliceupPipesE2e, ASlowInputShowsTheConversionScreen) {
     shell.start();
     shell.chooseFiles("irma.txt", "out.prn");
     shell.markOneField();
-    // From here on the input is a FIFO.
-    const auto input = shell.folder.path() / "A/IRMA.TXT";
-    fs::remove(input);
-    shell.fifo("A/IRMA.TXT");
-    const std::string records = SliceupShell::irma();
-    std::size_t third = 0;
-    for (int line = 0; line < 3; ++line)
-        third = records.find("\r\n", third) + 2;
-    FifoWriter writer(input, records.substr(0, third));
+    const auto [first, rest] = shell.inputBecomesFifo();
+    FifoWriter writer(shell.folder.path() / "A/IRMA.TXT", first);
     shell.tmux->type("n");
     shell.waitFor("PROCESSING RECORD NUMBER:  3");
     EXPECT_NE(shell.tmux->capture().find("Here goes... SAVING RECORDS TO: B:OUT.PRN"),
               std::string::npos);
-    writer.finish(records.substr(third));
+    writer.finish(rest);
     shell.waitFor("All done. B:OUT.PRN contains 20 lines.");
     shell.tmux->type("y");
     shell.waitFor("exit=0");
     shell.waitFor("modes kept");
+}
+
+// A signal while the conversion waits for more records ends the run by that signal, with
+// the terminal restored: the output holds the lines converted so far but not the Ctrl-Z of a
+// complete file, and the run says below its screen at which record it stopped.
+TEST_F(SliceupPipesE2e, ASignalLeavesTheOutputUnfinished) {
+    const struct {
+        const char* signal;
+        int status;
+    } cases[] = {{"TERM", 143}, {"HUP", 129}, {"INT", 130}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signal);
+        SliceupShell shell;
+        ASSERT_TRUE(shell.tmux->started());
+        shell.start("sh -c 'echo $$ >sliceup.pid; exec \"$0\"' ");
+        shell.chooseFiles("irma.txt", "out.prn");
+        shell.markOneField();
+        FifoWriter writer(shell.folder.path() / "A/IRMA.TXT", shell.inputBecomesFifo().first);
+        shell.tmux->type("n");
+        shell.waitFor("PROCESSING RECORD NUMBER:  3");
+        const std::string pid = fileBytes(shell.folder.path() / "sliceup.pid");
+        ASSERT_EQ(std::system(("kill -" + std::string(c.signal) + " " + pid).c_str()), 0);
+        shell.waitFor("exit=" + std::to_string(c.status));
+        shell.waitFor("modes kept");
+        // The line is wider than the window, which wraps it.
+        shell.waitFor(
+            "sliceup: B/OUT.PRN: stopped by a signal at record 4: it holds the 3 records");
+        shell.waitFor("it, without the closing Ctrl-Z");
+        const std::string output = fileBytes(shell.folder.path() / "B/OUT.PRN");
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 3) << output;
+        EXPECT_EQ(output.find('\x1a'), std::string::npos) << "a Ctrl-Z closes an unfinished file";
+        EXPECT_EQ(output.substr(output.size() - 2), "\r\n");
+    }
 }
 
 }  // namespace
