@@ -113,31 +113,35 @@ void TextFiles::openHostInput(int number, const std::string& path) {
 }
 
 // A regular file (or a new one) is replaced when complete. A device or a pipe cannot be
-// replaced, and renaming over one would take its name away: it is written into.
+// replaced, and renaming over one would take its name away: it is written into. Standard
+// output is written from where it stands. What is refused is refused before the file is
+// opened, so that nothing is ever written to it (not even the Ctrl-Z that closing adds).
 void TextFiles::openHostOutput(int number, const std::string& path, TextFile::Ending ending) {
+    const bool standard = path == kStandardStream;
     const std::string_view name =
-        path == kStandardStream ? std::string_view("standard output") : std::string_view(path);
+        standard ? std::string_view("standard output") : std::string_view(path);
     checkFree(number, name);
-    std::unique_ptr<TextFile> opened;
     struct stat info {};
-    if (path == kStandardStream) {
-        opened = TextFile::adopt(copyOf(STDOUT_FILENO, number, name), TextFile::Mode::Output,
-                                 number, name, wait_);
-    } else if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool exists =
+        standard ? ::fstat(STDOUT_FILENO, &info) == 0 : ::stat(path.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
         raiseHostError(EISDIR, HostAction::OpenOutput, {number, std::string(name)},
                        "opening " + std::string(name));
-    } else if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    // The target must not be a file being read, under any name.
+    if (exists && openElsewhere(identityOf(info), false))
+        failOpening(err::FileAlreadyOpen, number, name);
+    std::unique_ptr<TextFile> opened;
+    if (standard) {
+        opened = TextFile::adopt(copyOf(STDOUT_FILENO, number, name), TextFile::Mode::Output,
+                                 number, name, wait_);
+    } else if (exists && !S_ISREG(info.st_mode)) {
         opened = TextFile::openOutput(path, number, name, wait_);
     } else {
         opened = TextFile::openReplacing(path, number, name, wait_);
-        // The new file is not the target yet: the target must not be a file being read.
-        if (::stat(path.c_str(), &info) == 0 && openElsewhere(identityOf(info), false))
-            failOpening(err::FileAlreadyOpen, number, name);
     }
     opened->setEnding(ending);
-    if (path == kStandardStream) {
-        if (openElsewhere(opened->identity(), false))
-            failOpening(err::FileAlreadyOpen, number, name);
+    // Nothing of standard output is emptied; a device is looked at once more, as opened.
+    if (standard) {
         open_[number] = std::move(opened);
         return;
     }
