@@ -1,7 +1,10 @@
 // Looking at the folder of a path and at what stands at the path itself.
 #include "console/files/Creatable.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace console {
 
@@ -27,6 +30,11 @@ std::string_view whyNot(Creatable answer) {
             break;
     }
     return {};
+}
+
+int writeRefusal(const std::filesystem::path& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return 0;
+    return errno;
 }
 
 }  // namespace console

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "console/files/Creatable.h"
 #include "console/files/HostError.h"
 #include "console/files/TextFileHost.h"
 #include "console/values/ConsoleError.h"
@@ -83,16 +84,21 @@ std::unique_ptr<TextFile> TextFile::adopt(int fd, Mode mode, int number, std::st
         new TextFile(std::make_unique<Host>(fd), mode, number, name, wait));
 }
 
-// Which bits the new file gets is not worth a failure: the bytes are what matters.
+// A target the user may not write (a read-only file) is refused, as opening it for output
+// refuses it: replaced, it would be lost all the same. Which bits, owner and group the new
+// file gets is not worth a failure: the bytes are what matters.
 std::unique_ptr<TextFile> TextFile::openReplacing(const std::string& target, int number,
                                                   std::string_view name, HostWait& wait) {
+    const auto refuse = [&](int error) {
+        raiseHostError(error, HostAction::OpenOutput, {number, std::string(name)},
+                       "opening " + std::string(name));
+    };
+    if (const int error = writeRefusal(target)) refuse(error);
     auto host = std::make_unique<Host>(-1);
     Replacement& replacement = host->replacement;
     const int fd = replacement.create(target);
-    if (fd < 0)
-        raiseHostError(errno, HostAction::OpenOutput, {number, std::string(name)},
-                       "opening " + std::string(name));
-    replacement.keepAttributes(false);
+    if (fd < 0) refuse(errno);
+    replacement.keepAttributes(true);
     host->fd = fd;
     return std::unique_ptr<TextFile>(
         new TextFile(std::move(host), Mode::Output, number, name, wait));

@@ -63,8 +63,10 @@ class TextFile {
     // Output that takes the place of the host file `target` only once it is complete: the
     // bytes go to a new file beside it, which close() renames over the target after every
     // byte went out and was synced. Closed any other way (discard(), the destructor, or a
-    // failure), the new file is removed and the target stays as it was. An existing
-    // target's permission bits are kept; a link is followed to the file it names.
+    // failure), the new file is removed and the target stays as it was. A target the user
+    // may not write is refused (70). An existing target's permission bits are kept, and its
+    // owner and group as far as the user may give them; a link is followed to the file it
+    // names.
     static std::unique_ptr<TextFile> openReplacing(const std::string& target, int number,
                                                    std::string_view name,
                                                    HostWait& wait = HostWait::plain());

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,18 @@ TEST(FileRules, WhetherANewFileMayBeMadeThere) {
     EXPECT_EQ(canCreate("NEW.CSV"), Creatable::Yes) << "a bare name is in the working folder";
     EXPECT_EQ(whyNot(Creatable::NoFolder), "no such folder");
     EXPECT_EQ(whyNot(Creatable::Yes), "");
+}
+
+// A read-only file is one the user may not write, unless the user is root, who may, as
+// opening it for output would let root.
+TEST(FileRules, WhetherAFileThereMayBeWritten) {
+    TempDir dir;
+    dir.write("OPEN.TXT", "x");
+    dir.write("READONLY.TXT", "x");
+    fs::permissions(dir.path() / "READONLY.TXT", fs::perms(0444));
+    EXPECT_EQ(writeRefusal(dir.path() / "OPEN.TXT"), 0);
+    EXPECT_EQ(writeRefusal(dir.path() / "NEW.TXT"), 0) << "nothing there yet";
+    EXPECT_EQ(writeRefusal(dir.path() / "READONLY.TXT"), ::geteuid() == 0 ? 0 : EACCES);
 }
 
 // The new file stands beside the target until it is put in place; dropped, it is gone.
