@@ -27,17 +27,23 @@ void tellWritten(const Session& session, const std::string& report) {
     if (session.options.onWritten) session.options.onWritten(report);
 }
 
-void openFiles(Session& session) {
+void openInput(Session& session) {
     console::Console& con = session.con;
-    const FileChoice& chosen = session.state.fileChoice;
     atStatement(statement::RecordReading, [&] {
-        con.openInput(kInputFile, chosen.inputName);
+        con.openInput(kInputFile, session.state.fileChoice.inputName);
         con.files().setCharacters(kInputFile, session.options.encoding);
-        con.openOutput(kOutputFile, chosen.outputName, outputEnding(session.options.outputForm));
     });
 }
 
-// The layout file is written whole, or not at all, before the first record.
+void openOutput(Session& session) {
+    atStatement(statement::RecordReading, [&] {
+        session.con.openOutput(kOutputFile, session.state.fileChoice.outputName,
+                               outputEnding(session.options.outputForm));
+    });
+}
+
+// The layout file is written whole, or not at all, before the first record, with the input
+// open: a layout file that is the input, by any name, is refused as a file being read.
 void saveLayout(Session& session) {
     if (session.options.saveLayoutTo.empty()) return;
     console::TextFiles& files = session.con.files();
@@ -207,8 +213,9 @@ ConverterStep conversion(Session& session) {
     con.moveCursor(1, 15);
     con.writeItem("Here goes... SAVING RECORDS TO: ");
     con.writeItem(st.fileChoice.outputName, After::EndLine);
+    openInput(session);
     saveLayout(session);
-    openFiles(session);
+    openOutput(session);
     convertRecords(session);
     atStatement(statement::LineWriting, [&] { con.closeAll(); });
     const Totals& totals = st.totals;

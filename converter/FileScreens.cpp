@@ -68,8 +68,19 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// The file the layout is saved to (--save-layout) is written too: it must be neither the
+// input, which it would replace before it is read, nor the output, which would replace it.
+bool layoutFileInTheWay(const Session& session) {
+    const std::string& layout = session.options.saveLayoutTo;
+    if (layout.empty()) return false;
+    const FileChoice& chosen = session.state.fileChoice;
+    const console::DriveSet& drives = session.con.drives();
+    return drives.reaches(chosen.inputName, layout) || drives.reaches(chosen.outputName, layout);
+}
+
 // Refuses an output path equal to the input path, and also one that reaches the same
-// host file another way, so the input is never emptied by opening it for output.
+// host file another way, so the input is never emptied by opening it for output; and so
+// for the layout file, by whatever name.
 void checkNames(Session& session) {
     console::Console& con = session.con;
     const FileChoice& chosen = session.state.fileChoice;
@@ -81,7 +92,7 @@ void checkNames(Session& session) {
             // A name the drives cannot resolve reaches no file; opening it reports why.
         }
     }
-    if (same)
+    if (same || layoutFileInTheWay(session))
         atStatement(statement::SameName, [&] {
             con.raiseError(console::err::FileAlreadyOpen, console::Operation::Open);
         });

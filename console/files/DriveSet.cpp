@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "console/files/DosName.h"
+#include "console/files/FileIdentity.h"
 #include "console/files/HostError.h"
 #include "console/screen/AsciiCase.h"
 #include "console/values/ConsoleError.h"
@@ -118,6 +119,24 @@ bool DriveSet::sameFile(std::string_view first, std::string_view second) const {
         if (::stat(hostPath(*a).c_str(), &infoA) != 0) return false;
         if (::stat(hostPath(*b).c_str(), &infoB) != 0) return false;
         return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+    } catch (const ConsoleError&) {
+        return false;
+    }
+}
+
+bool DriveSet::reaches(std::string_view name, const std::filesystem::path& path) const {
+    const auto parsed = tryParse(name);
+    if (!parsed) return false;
+    try {
+        const auto host = hostPath(*parsed);
+        const auto reached = identityOf(host.c_str());
+        const auto given = identityOf(path.c_str());
+        if (reached || given) return reached == given;
+        std::error_code hostError;
+        std::error_code givenError;
+        const auto hostPlace = std::filesystem::weakly_canonical(host, hostError);
+        const auto givenPlace = std::filesystem::weakly_canonical(path, givenError);
+        return !hostError && !givenError && hostPlace == givenPlace;
     } catch (const ConsoleError&) {
         return false;
     }

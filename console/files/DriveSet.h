@@ -32,6 +32,10 @@ class DriveSet {
     // spelling: a drive folder may be a link to another). False for a name that is not
     // valid or reaches no file; it never raises.
     bool sameFile(std::string_view first, std::string_view second) const;
+    // True when a drive name reaches the host file at `path` (a host path, as a command line
+    // names a file): the same existing file by identity, or, where neither is there yet,
+    // the same place. False for a name that is not valid; it never raises.
+    bool reaches(std::string_view name, const std::filesystem::path& path) const;
 
   private:
     std::filesystem::path start_;

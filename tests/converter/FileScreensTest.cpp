@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "tests/converter/SliceupHarness.h"
 
@@ -172,6 +173,39 @@ TEST(FileScreens, AnotherNameForTheInputFileIsRefusedToo) {
     EXPECT_FALSE(t.run("a<Enter>bcopy.txt<Enter>"));
     expectErrorScreen(t, "Input and Output files can't have the same name.", 55, 260);
     EXPECT_EQ(t.dir.read("A/IRMA.TXT"), "ONE\r\nTWO\r\n");
+}
+
+// --save-layout names a file the run writes: by any name, it may be neither the input (it
+// would replace the records before they are read) nor the output. Refused before anything
+// is written, as the same name is.
+TEST(FileScreens, TheLayoutFileIsNeitherTheInputNorTheOutput) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        const char* layout;  // in the start directory
+        void (*make)(const fs::path& dir);
+    } cases[] = {
+        {"the input's path", "A/IRMA.TXT", [](const fs::path&) {}},
+        {"a hard link to the input", "COPY.TXT",
+         [](const fs::path& dir) { fs::create_hard_link(dir / "A/IRMA.TXT", dir / "COPY.TXT"); }},
+        {"a link to the input", "LINK.TXT",
+         [](const fs::path& dir) { fs::create_symlink(dir / "A/IRMA.TXT", dir / "LINK.TXT"); }},
+        {"the output, not there yet", "B/OUT.PRN", [](const fs::path&) {}},
+        {"the output, there already", "B/OUT.PRN",
+         [](const fs::path& dir) { std::ofstream(dir / "B/OUT.PRN") << "older"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SliceupHarness t;
+        writeDrives(t);
+        c.make(t.dir.path());
+        const bool outputThere = fs::exists(t.dir.path() / "B/OUT.PRN");
+        t.options.saveLayoutTo = (t.dir.path() / c.layout).string();
+        EXPECT_FALSE(t.run("a<Enter>bout.prn<Enter>"));
+        expectErrorScreen(t, "Input and Output files can't have the same name.", 55, 260);
+        EXPECT_EQ(t.dir.read("A/IRMA.TXT"), "ONE\r\nTWO\r\n");
+        EXPECT_EQ(fs::exists(t.dir.path() / "B/OUT.PRN"), outputThere);
+    }
 }
 
 TEST(FileScreens, NamesAreDriveAnd83NamesOnly) {
