@@ -8,6 +8,7 @@
 
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
+#include "console/cli/base/HostReason.h"
 #include "console/cli/base/Messages.h"
 #include "console/files/Creatable.h"
 #include "console/terminal/TerminalRun.h"
@@ -102,12 +103,15 @@ int convertWithoutScreens(const console::Arguments& arguments) {
     });
 }
 
-// Known before the screens start, so that no marking is lost to a folder that is not there.
+// Known before the screens start, so that no marking is lost to a folder that is not there
+// or to a layout file the user may not write.
 bool layoutCanBeSaved(const std::string& path) {
     const console::Creatable answer = console::canCreate(path);
-    if (answer == console::Creatable::Yes) return true;
-    console::say(kInfo.name, console::aboutFile(path, "cannot save the layout: " +
-                                                          std::string(console::whyNot(answer))));
+    std::string why(console::whyNot(answer));
+    if (answer == console::Creatable::Yes)
+        if (const int error = console::writeRefusal(path)) why = console::hostReason(error);
+    if (why.empty()) return true;
+    console::say(kInfo.name, console::aboutFile(path, "cannot save the layout: " + why));
     return false;
 }
 

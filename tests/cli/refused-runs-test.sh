@@ -80,10 +80,16 @@ chmod 444 out.prn
 if [ "$(id -u)" -ne 0 ]; then
   refused 1 "sliceup: out.prn: permission denied, or a read-only file or disk" \
     "'$sliceup' --layout l.csv in.txt out.prn"
+  refused 1 "sliceup: out.prn: cannot save the layout: permission denied" \
+    "'$sliceup' --save-layout out.prn"
 elif command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
   chmod 777 .
+  as_nobody="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups"
   refused 1 "sliceup: out.prn: permission denied, or a read-only file or disk" \
-    "setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups '$sliceup' --layout l.csv in.txt out.prn"
+    "$as_nobody '$sliceup' --layout l.csv in.txt out.prn"
+  # Before the screens start, so that no marking is lost to it.
+  refused 1 "sliceup: out.prn: cannot save the layout: permission denied" \
+    "$as_nobody '$sliceup' --save-layout out.prn"
   chmod 755 .
   chown nobody:"$(id -gn nobody)" out.prn
   "$sliceup" --layout l.csv in.txt out.prn 2>/dev/null || fail "root replacing another user's file"
