@@ -123,13 +123,18 @@ template <ByteSource Source>
     if (start == bytes.size() || bytes[start] == '"') return {};
     const std::size_t run = ordinaryRun(bytes.data() + start, bytes.size() - start, kMaxItemLength);
     const std::size_t end = start + run;
+    // Where the next item starts is told by tests rather than reckoned from the bytes after
+    // the run: the next item's look at its bytes then need not wait for them.
     std::size_t taken;
     if (run == 0 || (run < kMaxItemLength && end == bytes.size())) {
         return {};
+    } else if (run < kMaxItemLength && end + 1 < bytes.size() && bytes[end] == '\r' &&
+               bytes[end + 1] == '\n') {
+        taken = end + 2;
     } else if (run == kMaxItemLength || bytes[end] == ',') {
         taken = end + (run < kMaxItemLength);  // the comma, when there is one
     } else if (bytes[end] == '\r' && end + 1 < bytes.size()) {
-        taken = end + 1 + (bytes[end + 1] == '\n');
+        taken = end + 1;
     } else if (bytes[end] == '\n' && source.lineFeedEndsLine()) {
         taken = end + 1;
     } else {
