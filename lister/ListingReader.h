@@ -26,10 +26,13 @@ class ListingReader {
         const std::string_view hand = source_.atHand();
         // A plain item is a view of the bytes that were at hand: it may be read on to their
         // end. Any other may be of the source's bytes too, but is read as its own alone.
-        if (const std::string_view item = item_bytes::takePlainItem(source_); !item.empty()) {
+        if (const std::string_view item = item_bytes::takePlainItem(source_, stops_);
+            !item.empty()) {
             readable_ = static_cast<std::size_t>(hand.data() + hand.size() - item.data());
             return item;
         }
+        // The other ways may take fresh bytes.
+        stops_.reset();
         const std::string_view item = readItemView(source_, scratch_);
         readable_ = item.size();
         return item;
@@ -50,6 +53,7 @@ class ListingReader {
     std::string held_;
     bool holding_ = false;
     std::size_t readable_ = 0;
+    ItemStops stops_;
 };
 
 }  // namespace lister

@@ -8,6 +8,7 @@
 
 #include "console/values/ConsoleError.h"
 #include "lister/ByteSource.h"
+#include "lister/ItemStops.h"
 
 namespace lister {
 
@@ -115,13 +116,13 @@ inline std::string_view withoutTrailingBlanks(std::string_view text) {
 // a line end: it is taken at once, as a view of those bytes. Empty (and nothing taken) for
 // any other item, which the byte-by-byte rules take.
 template <ByteSource Source>
-[[gnu::always_inline]] inline std::string_view takePlainItem(Source& source) {
+[[gnu::always_inline]] inline std::string_view takePlainItem(Source& source, ItemStops& stops) {
     const std::string_view bytes = source.atHand();
     std::size_t start = 0;
     while (start < bytes.size() && bytes[start] == ' ')
         ++start;
     if (start == bytes.size() || bytes[start] == '"') return {};
-    const std::size_t run = ordinaryRun(bytes.data() + start, bytes.size() - start, kMaxItemLength);
+    const std::size_t run = stops.run(bytes.data() + start, bytes.size() - start, kMaxItemLength);
     const std::size_t end = start + run;
     // Where the next item starts is told by tests rather than reckoned from the bytes after
     // the run: the next item's look at its bytes then need not wait for them.
@@ -169,7 +170,9 @@ void readItem(Source& source, std::string& item) {
 // view is valid until the next byte is taken from the source.
 template <ByteSource Source>
 std::string_view readItemView(Source& source, std::string& scratch) {
-    if (const std::string_view item = item_bytes::takePlainItem(source); !item.empty()) return item;
+    ItemStops stops;
+    if (const std::string_view item = item_bytes::takePlainItem(source, stops); !item.empty())
+        return item;
     int ch;
     do
         ch = source.take();

@@ -10,6 +10,7 @@
 
 #include "console/files/TextFile.h"
 #include "lister/ConsoleByteSource.h"
+#include "lister/ItemStops.h"
 #include "lister/ListingReader.h"
 #include "lister/TextByteSource.h"
 #include "tests/support/FileBytes.h"
@@ -285,3 +286,31 @@ TEST(ReadItem, ACtrlZEndsTheListingFromTheFileAsFromText) {
 }
 
 }  // namespace
+
+// The runs that the stops of whole blocks give, over long random texts walked forward from
+// run to run by random steps, with resets, short limits and the last bytes of the text: the
+// runs that a plain look at the bytes gives.
+TEST(ItemStops, RunsAreThoseOfAPlainLook) {
+    std::mt19937 random(64);
+    static constexpr char kStops[] = "abc ,\r\n\t\x1a\x0d\x00\x0e\xff:";
+    const std::string alphabet(kStops, sizeof kStops - 1);
+    for (int round = 0; round < 300; ++round) {
+        std::string text(1 + random() % 2000, ' ');
+        // Few stops or many, so that runs are long and short.
+        const unsigned stopEvery = 1 + random() % 80;
+        for (char& ch : text)
+            ch = random() % stopEvery == 0 ? alphabet[random() % alphabet.size()]
+                                           : static_cast<char>('!' + random() % 90);
+        ItemStops stops;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            if (random() % 50 == 0) stops.reset();
+            const std::size_t size = text.size() - at;
+            const std::size_t max = random() % 4 == 0 ? 1 + random() % 300 : 255;
+            const std::size_t plain = ordinaryRun(text.data() + at, size, max);
+            ASSERT_EQ(stops.run(text.data() + at, size, max), plain)
+                << "round " << round << ", at " << at << ", max " << max;
+            at += plain + 1 + random() % 3;
+        }
+    }
+}
