@@ -9,7 +9,9 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null || { echo "FAIL: install"; exit 1; }
 for f in bin/sliceup bin/gridlog bin/lptpdf share/man/man1/sliceup.1 share/man/man1/gridlog.1 share/man/man1/lptpdf.1 \
   share/doc/sliceup_gridlog/README.md share/doc/sliceup_gridlog/LICENSE \
-  share/doc/sliceup_gridlog/demo/A/IRMA.TXT share/doc/sliceup_gridlog/demo/B/DEMO.PRN; do
+  share/doc/sliceup_gridlog/demo/A/IRMA.TXT share/doc/sliceup_gridlog/demo/B/DEMO.PRN \
+  share/doc/sliceup_gridlog/demo/C/NAMES.TXT share/doc/sliceup_gridlog/demo/C/NAMES1.TXT \
+  share/doc/sliceup_gridlog/demo/names.csv; do
   [ -e "$prefix/$f" ] || { echo "FAIL: $f not installed"; exit 1; }
 done
 "$prefix/bin/sliceup" --version >/dev/null || { echo "FAIL: installed sliceup does not run"; exit 1; }

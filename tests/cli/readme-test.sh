@@ -17,7 +17,9 @@ cp -r "$source/demo" "$work/demo"
 ln -s "$build" "$work/build"
 sliceup_prn=$source/tests/e2e/data/sliceup/IRMA.PRN
 
-# command | folder | how | what must be there after it (FILE, or FILE=ITS-BYTES; - for nothing)
+# command | folder | how | what must be there after it (FILE, or FILE=ITS-BYTES: SLICEUP_PRN,
+# the demo's import file as the screens write it, or a file of tests/cli/data, such as the
+# member lists converted with each name and number in its columns; - for nothing)
 table=$(cat <<'EOF'
 bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && (cd demo && ../build/converter/sliceup) | . | built | -
 bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && ctest --test-dir build --output-on-failure | . | built | -
@@ -28,8 +30,8 @@ bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && ctest -
 (cd demo && ../build/converter/sliceup --layout layout.csv A/IRMA.TXT B/IRMA.PRN) | . | run | demo/B/IRMA.PRN=SLICEUP_PRN
 (cd demo && ../build/converter/sliceup --layout layout.csv --csv - - <A/IRMA.TXT >B/IRMA.CSV) | . | run | demo/B/IRMA.CSV
 (cd demo && ../build/converter/sliceup --layout layout.csv --xlsx A/IRMA.TXT irma.xlsx) | . | run | demo/irma.xlsx
-../build/converter/sliceup --layout layout.csv --encoding utf-8 list.txt list.prn | . | not run: an example for files of one's own | -
-../build/converter/sliceup --layout layout.csv --encoding latin1 liste.txt liste.prn | . | not run: an example for files of one's own | -
+(cd demo && ../build/converter/sliceup --layout names.csv --encoding utf-8 C/NAMES.TXT B/NAMES.PRN) | . | run | demo/B/NAMES.PRN=NAMES.PRN
+(cd demo && ../build/converter/sliceup --layout names.csv --encoding latin1 C/NAMES1.TXT B/NAMES1.PRN) | . | run | demo/B/NAMES1.PRN=NAMES1.PRN
 (cd demo && ../build/lister/gridlog --cell-width 15 --page-width 132 --rows 40 B/DEMO.PRN && ../build/printout/lptpdf) | . | run | demo/lpt1.pdf
 (cd demo/B && soffice --headless --infilter='CSV:44,34,76' --convert-to ods --outdir from-csv IRMA.CSV) | . | run where soffice is | demo/B/from-csv/IRMA.ods
 (cd demo/B && soffice --headless --infilter='Text - txt - csv (StarCalc):32/MRG,34,3,1,,1033,true,false,false,false,false,-1,false' --convert-to ods --outdir from-prn IRMA.PRN) | . | run where soffice is | demo/B/from-prn/IRMA.ods
@@ -156,6 +158,7 @@ while IFS= read -r line; do
     file=${expected%%=*}
     [ -e "$work/$file" ] || fail "README command $number left no $file: $line"
     if [ "$file" != "$expected" ]; then
+      bytes=$source/tests/cli/data/${expected#*=}
       [ "${expected#*=}" = SLICEUP_PRN ] && bytes=$sliceup_prn
       cmp -s "$work/$file" "$bytes" || fail "README command $number wrote other bytes to $file"
     fi
