@@ -41,7 +41,8 @@ Arguments::Arguments(int argc, const char* const* argv, std::span<const OptionSp
         }
         const OptionSpec* spec = specOf(specs, name);
         if (spec == nullptr) throw ArgumentError(unknownOption(given));
-        if (has(name)) throw ArgumentError("--" + std::string(name) + " is given twice");
+        if (has(name) && !spec->repeatable)
+            throw ArgumentError("--" + std::string(name) + " is given twice");
         std::string value;
         if (spec->takesValue) {
             if (inlineValue) {
@@ -54,14 +55,19 @@ Arguments::Arguments(int argc, const char* const* argv, std::span<const OptionSp
         } else if (inlineValue) {
             throw ArgumentError("--" + std::string(name) + " takes no value");
         }
-        options_.emplace(std::string(name), std::move(value));
+        options_[std::string(name)].push_back(std::move(value));
     }
 }
 
 std::optional<std::string> Arguments::value(std::string_view name) const {
     const auto found = options_.find(name);
     if (found == options_.end()) return std::nullopt;
-    return found->second;
+    return found->second.front();
+}
+
+std::vector<std::string> Arguments::values(std::string_view name) const {
+    const auto found = options_.find(name);
+    return found == options_.end() ? std::vector<std::string>{} : found->second;
 }
 
 }  // namespace console

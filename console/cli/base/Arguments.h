@@ -17,6 +17,7 @@ namespace console {
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
     bool takesValue = false;
+    bool repeatable = false;  // may be given more than once, each time with its value
 };
 
 // A command line that does not fit: the one-line message says why (exit status 2).
@@ -26,16 +27,20 @@ struct ArgumentError : std::runtime_error {
 
 class Arguments {
   public:
-    // Raises ArgumentError for an unknown option, an option given twice, and a missing value.
+    // Raises ArgumentError for an unknown option, an option given twice that is not
+    // repeatable, and a missing value.
     Arguments(int argc, const char* const* argv, std::span<const OptionSpec> specs);
 
     bool has(std::string_view name) const { return options_.contains(std::string(name)); }
+    // The value of an option (the first one, of a repeatable option).
     std::optional<std::string> value(std::string_view name) const;
+    // Every value of an option, in the order given; none when it is not given.
+    std::vector<std::string> values(std::string_view name) const;
     const std::vector<std::string>& operands() const { return operands_; }
     bool empty() const { return options_.empty() && operands_.empty(); }
 
   private:
-    std::map<std::string, std::string, std::less<>> options_;
+    std::map<std::string, std::vector<std::string>, std::less<>> options_;
     std::vector<std::string> operands_;
 };
 

@@ -13,7 +13,7 @@ using console::OptionSpec;
 namespace {
 
 constexpr OptionSpec kSpecs[] = {
-    {"help", false}, {"quiet", false}, {"csv", false}, {"layout", true}};
+    {"help", false}, {"quiet", false}, {"csv", false}, {"layout", true}, {"where", true, true}};
 
 Arguments parse(std::vector<const char*> words) {
     words.insert(words.begin(), "program");
@@ -32,6 +32,10 @@ TEST(Arguments, OptionsAndOperands) {
     EXPECT_TRUE(parse({"-q"}).has("quiet"));
     EXPECT_EQ(parse({"--", "--csv", "-h"}).operands(), (std::vector<std::string>{"--csv", "-h"}));
     EXPECT_TRUE(parse({}).empty());
+    const Arguments repeated = parse({"--where", "a=1", "in", "--where=b=2"});
+    EXPECT_EQ(repeated.values("where"), (std::vector<std::string>{"a=1", "b=2"}));
+    EXPECT_EQ(repeated.value("where"), "a=1");
+    EXPECT_TRUE(repeated.values("layout").empty());
 }
 
 TEST(Arguments, CommandLinesThatDoNotFit) {
