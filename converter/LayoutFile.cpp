@@ -9,6 +9,7 @@
 
 #include "console/cli/base/Messages.h"
 #include "console/screen/AsciiCase.h"
+#include "converter/CsvText.h"
 #include "converter/CsvValues.h"
 #include "converter/TemplateScreen.h"
 
@@ -220,8 +221,10 @@ std::vector<std::string> layoutFileLines(const FieldLayout& layout, bool numberL
         const int start = layout.fieldStart[k - 1] - 1;
         const int length = layout.fieldStart[k] - layout.fieldStart[k - 1];
         const char* type = layout.isOmitted[k] ? "omit" : layout.isNumeric[k] ? "number" : "text";
-        lines.push_back(std::string(1, fieldLetter(k)) + "," + std::to_string(start) + "," +
-                        std::to_string(length) + "," + type);
+        std::string line;
+        appendCsvField(line, fieldName(layout, k));
+        lines.push_back(line + "," + std::to_string(start) + "," + std::to_string(length) + "," +
+                        type);
     }
     if (numberLines)
         lines.push_back("record," + std::to_string(layout.fieldStart[layout.fieldCount] - 1) +

@@ -3,6 +3,9 @@
 // is.
 #pragma once
 
+#include <algorithm>
+#include <string_view>
+
 namespace console {
 
 constexpr char asciiUpper(char ch) {
@@ -11,6 +14,12 @@ constexpr char asciiUpper(char ch) {
 
 constexpr char asciiLower(char ch) {
     return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+// Whether two texts are the same but for the ASCII case of their letters.
+constexpr bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 }  // namespace console
