@@ -9,6 +9,7 @@
 #include "converter/ProgressRows.h"
 #include "converter/RecordColumns.h"
 #include "converter/RecordLines.h"
+#include "converter/RecordSelection.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
 #include "converter/WrittenReport.h"
@@ -65,18 +66,25 @@ struct Record {
     console::ColumnMap columns;
 };
 
-// The next record of the input, its columns mapped and its quotes replaced, counted in the
-// totals; false at the end of the input.
+// The next record of the input that the run converts, its columns mapped and its quotes
+// replaced, counted in the totals with the records left out before it; false at the end of
+// the input.
 bool readRecord(Session& session, Record& record) {
     console::Console& con = session.con;
     Totals& totals = session.state.totals;
-    if (atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); })) return false;
-    totals.recordCount += 1;
-    atStatement(statement::RecordReading, [&] { con.files().readLine(kInputFile, record.bytes); });
-    atStatement(statement::RecordCharacters, [&] {
-        mapRecordColumns(session.options.encoding, record.bytes, totals.recordCount, kInputFile,
-                         session.state.fileChoice.inputName, record.columns);
-    });
+    for (;;) {
+        if (atStatement(statement::RecordReading, [&] { return con.atEnd(kInputFile); }))
+            return false;
+        totals.recordCount += 1;
+        atStatement(statement::RecordReading,
+                    [&] { con.files().readLine(kInputFile, record.bytes); });
+        atStatement(statement::RecordCharacters, [&] {
+            mapRecordColumns(session.options.encoding, record.bytes, totals.recordCount, kInputFile,
+                             session.state.fileChoice.inputName, record.columns);
+        });
+        if (isSelected(session.options.selection, record.bytes, record.columns)) break;
+        totals.leftOutCount += 1;
+    }
     // Only the import form turns quotes into apostrophes: CSV and workbooks keep them.
     if (session.options.outputForm == OutputForm::ImportNumbers)
         totals.quoteCount += replaceQuotes(record.bytes);
@@ -138,7 +146,7 @@ void showReport(Session& session) {
     con.writeItem("All done. ");
     con.writeItem(chosen.outputName);
     con.writeItem(" contains");
-    con.writeNumber(totals.recordCount);
+    con.writeNumber(totals.linesWritten());
     con.writeItem("lines.  Now use the LOTUS File Import", After::EndLine);
     con.writeItem("Numbers function to read the file as a spreadsheet.", After::EndLine);
     con.endLine();
@@ -151,6 +159,10 @@ void showReport(Session& session) {
     if (totals.zeroFillCount > 0) {
         con.writeNumber(totals.zeroFillCount);
         con.writeItem("fields were filled with zeros to preserve column spacing.", After::EndLine);
+    }
+    if (totals.leftOutCount > 0) {
+        con.writeNumber(totals.leftOutCount);
+        con.writeItem("records were left out by --where.", After::EndLine);
     }
 }
 
@@ -190,6 +202,8 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord, consol
     std::string line;
     std::int64_t recordsWritten = 0;
     try {
+        atStatement(statement::RecordReading,
+                    [&] { skipLines(con, kInputFile, session.options.selection.skip); });
         writeHeader(session);
         if (!readRecord(session, record)) return;
         if (firstRecord) {
@@ -219,9 +233,12 @@ ConverterStep conversion(Session& session) {
     convertRecords(session);
     atStatement(statement::LineWriting, [&] { con.closeAll(); });
     const Totals& totals = st.totals;
-    tellWritten(session,
-                writtenReport(con.drives().shownPath(st.fileChoice.outputName),
-                              {totals.recordCount, totals.quoteCount, totals.zeroFillCount}));
+    ConversionCounts counts;
+    counts.lines = totals.linesWritten();
+    counts.quotes = totals.quoteCount;
+    counts.zeroFills = totals.zeroFillCount;
+    counts.leftOut = totals.leftOutCount;
+    tellWritten(session, writtenReport(con.drives().shownPath(st.fileChoice.outputName), counts));
     showReport(session);
     return ConverterStep::ExitQuestion;
 }

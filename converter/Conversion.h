@@ -19,17 +19,18 @@ ConverterStep numberingQuestion(Session& session);
 // ExitQuestion. With a layout file asked for, the layout is written to it first.
 ConverterStep conversion(Session& session);
 
-// What a run decides from the first record of the input (its quotes replaced, its columns
+// What a run decides from the first record it converts (its quotes replaced, its columns
 // mapped) before any line is built: a layout file may leave the type of a field to it.
 using FirstRecordStep = std::function<void(FieldLayout& layout, std::string_view firstRecord,
                                            const console::ColumnMap& columns)>;
 
 // The record loop of the conversion: with input file 1 and output file 2 open, converts
-// every record of file 1 into a line of file 2 (in the run's output form; a CSV file starts
-// with its header line), the counters from 0, the progress on the screen; `firstRecord`,
-// when given, runs once the first record is read. In the workbook form each record is a
-// row of `rows` instead. The files stay open. A signal that stops it leaves file 2
-// unfinished (no Ctrl-Z) and tells SliceupOptions::onStopped where it stopped.
+// every record of file 1 that the run's selection takes (past the lines it skips) into a
+// line of file 2 (in the run's output form; a CSV file starts with its header line), the
+// counters from 0, the progress on the screen; `firstRecord`, when given, runs once the
+// first record is read. In the workbook form each record is a row of `rows` instead. The
+// files stay open. A signal that stops it leaves file 2 unfinished (no Ctrl-Z) and tells
+// SliceupOptions::onStopped where it stopped.
 void convertRecords(Session& session, const FirstRecordStep& firstRecord = {},
                     console::CellRows* rows = nullptr);
 

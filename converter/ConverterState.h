@@ -51,6 +51,8 @@ struct SampleRecords {
     int recordCount = 0;     // 0 to 5
     int templateIndex = 0;   // 0 while the output file is chosen, then 1..recordCount
     int maxRecordWidth = 0;  // the longest sample's width, 0 when there is none
+    // Set when the samples are read, until the template screen first shows them.
+    bool justRead = false;
 
     const std::string& templateRecord() const { return records[templateIndex]; }
     const console::ColumnMap& templateColumns() const { return columns[templateIndex]; }
@@ -67,9 +69,13 @@ struct Marking {
 // 16, so that files of more than 32767 records, quotes or zero-filled fields are still
 // counted (and numbered) right.
 struct Totals {
-    std::int64_t recordCount = 0;  // the record being converted; at the end, the lines written
+    // The record being converted; at the end, the records read (the lines --skip leaves out
+    // aside), which are the lines written when no --where leaves any out.
+    std::int64_t recordCount = 0;
     std::int64_t quoteCount = 0;
     std::int64_t zeroFillCount = 0;
+    std::int64_t leftOutCount = 0;  // records that --where left out
+    std::int64_t linesWritten() const { return recordCount - leftOutCount; }
 };
 
 struct ConverterState {

@@ -7,6 +7,7 @@
 #include "console/screen/AsciiCase.h"
 #include "converter/HelpScreens.h"
 #include "converter/RecordColumns.h"
+#include "converter/RecordSelection.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
 
@@ -115,21 +116,28 @@ void mapSamples(Session& session) {
     }
 }
 
+// The first records the conversion takes: past the lines --skip leaves out, and only those
+// that --where selects.
 void readSamples(Session& session) {
     console::Console& con = session.con;
     SampleRecords& samples = session.state.samples;
+    const RecordSelection& selection = session.options.selection;
     atStatement(statement::SampleReading, [&] {
         con.openInput(kInputFile, session.state.fileChoice.inputName);
         con.files().setCharacters(kInputFile, session.options.encoding);
         samples.recordCount = 0;
+        skipLines(con, kInputFile, selection.skip);
         while (!con.atEnd(kInputFile) && samples.recordCount < kSampleCount) {
+            std::string& record = samples.records[samples.recordCount + 1];
+            con.files().readLine(kInputFile, record);
+            if (!isSelected(selection, record, session.options.encoding)) continue;
             samples.recordCount += 1;
-            con.files().readLine(kInputFile, samples.records[samples.recordCount]);
         }
     });
     atStatement(statement::SampleClosing, [&] { con.closeAll(); });
     mapSamples(session);
     samples.templateIndex = 1;
+    samples.justRead = true;
 }
 
 }  // namespace

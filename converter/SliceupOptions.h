@@ -1,13 +1,16 @@
 // What a SLICEUP run is asked for on its command line: the form of the output lines, where
-// to keep the layout of each conversion, and the character set of the input. Fixed for the run: the
-// steps read it, and what they change is in ConverterState. Started without options, the program is
-// as it always was.
+// to keep the layout of each conversion, the character set of the input, a layout to start
+// from, and the records to convert. Fixed for the run: the steps read it, and what they
+// change is in ConverterState. Started without options, the program is as it always was.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "console/encodings/Encoding.h"
+#include "converter/LayoutFile.h"
+#include "converter/RecordSelection.h"
 
 namespace converter {
 
@@ -35,6 +38,11 @@ struct SliceupOptions {
     // Told, when a signal stops a conversion, the line that says where it stopped and what
     // the output file holds (WrittenReport.h), for the command to say, also in a quiet run.
     std::function<void(const std::string&)> onStopped;
+    // A layout read from a file, marked on the template screen whenever a new input file's
+    // samples are shown.
+    std::optional<LayoutFile> givenLayout;
+    // The samples and the conversion take only these records.
+    RecordSelection selection;
 };
 
 }  // namespace converter

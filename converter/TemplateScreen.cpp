@@ -1,11 +1,14 @@
 // The template screen and its marking editor.
 #include "converter/TemplateScreen.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "console/screen/KeyEvent.h"
 #include "console/values/NumericValue.h"
 #include "converter/FieldLayout.h"
+#include "converter/GivenLayout.h"
 #include "converter/HelpScreens.h"
 #include "converter/ScreenRoutines.h"
 #include "converter/Statement.h"
@@ -82,12 +85,18 @@ void showAcceptedField(Session& session) {
                   After::EndLine);
 }
 
-ConverterStep finishMarking(ConverterState& st) {
+// The fields a given layout has, with their columns unchanged, keep its types; the others
+// are classified from the template.
+ConverterStep finishMarking(Session& session) {
+    ConverterState& st = session.state;
+    const std::optional<LayoutFile>& given = session.options.givenLayout;
     FieldLayout& layout = st.fieldLayout;
     layout.fieldCount += 1;
     layout.fieldStart[layout.fieldCount] = st.samples.maxRecordWidth + 1;
     atStatement(statement::FieldClassing, [&] {
-        classifyFields(layout, st.samples.templateRecord(), st.samples.templateColumns());
+        for (int k = 1; k <= layout.fieldCount; ++k)
+            if (!given || !takeGivenType(layout, k, *given))
+                classifyField(layout, k, st.samples.templateRecord(), st.samples.templateColumns());
     });
     return ConverterStep::FieldTypeScreen;
 }
@@ -127,12 +136,15 @@ void backUpField(ConverterState& st) {
 
 }  // namespace
 
+void classifyField(FieldLayout& layout, int k, std::string_view templateRecord,
+                   const console::ColumnMap& columns) {
+    layout.isNumeric[k] = console::numericValue(fieldPart(templateRecord, columns, layout, k)) != 0;
+}
+
 void classifyFields(FieldLayout& layout, std::string_view templateRecord,
                     const console::ColumnMap& columns) {
-    for (int k = 1; k <= layout.fieldCount; ++k) {
-        const double value = console::numericValue(fieldPart(templateRecord, columns, layout, k));
-        layout.isNumeric[k] = value != 0;
-    }
+    for (int k = 1; k <= layout.fieldCount; ++k)
+        classifyField(layout, k, templateRecord, columns);
 }
 
 void classifyFields(FieldLayout& layout, std::string_view templateRecord) {
@@ -152,6 +164,10 @@ ConverterStep templateScreen(Session& session) {
     clearLayout(layout);
     drawSamples(session);
     buildMarkerLine(session);
+    // A given layout is marked when a file's samples are first shown; a screen drawn anew
+    // (End, another template, help) starts from nothing, as it always does.
+    if (std::exchange(samples.justRead, false) && session.options.givenLayout)
+        markGivenLayout(st, session.options.givenLayout->layout);
     for (;;) {
         con.moveCursor(3, 1);
         con.writeItem(marking.markerLine);
@@ -175,7 +191,7 @@ ConverterStep templateScreen(Session& session) {
         } else if (code == key::Enter || code == key::Right) {
             // Right comes this far only at the last column, where the first branch refuses
             // it: there it ends the marking as Enter does.
-            return finishMarking(st);
+            return finishMarking(session);
         } else if (code == key::PgDn && samples.templateIndex < samples.recordCount) {
             samples.templateIndex += 1;
             return ConverterStep::TemplateScreen;

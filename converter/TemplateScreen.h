@@ -17,5 +17,8 @@ ConverterStep templateScreen(Session& session);
 void classifyFields(FieldLayout& layout, std::string_view templateRecord,
                     const console::ColumnMap& columns);
 void classifyFields(FieldLayout& layout, std::string_view templateRecord);
+// The same for field k alone.
+void classifyField(FieldLayout& layout, int k, std::string_view templateRecord,
+                   const console::ColumnMap& columns);
 
 }  // namespace converter

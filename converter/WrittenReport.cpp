@@ -22,12 +22,14 @@ std::string writtenReport(std::string_view output, const ConversionCounts& count
     if (counts.zeroFills > 0)
         report += ", " + console::counted(counts.zeroFills, "field filled with zeros",
                                           "fields filled with zeros");
+    if (counts.leftOut > 0)
+        report += ", " + console::counted(counts.leftOut, "record left out", "records left out");
     return report + ")";
 }
 
 std::string layoutWrittenReport(std::string_view path, int fieldCount) {
-    return "wrote " + std::string(path) + " (the layout of " +
-           console::counted(fieldCount, "field", "fields") + ")";
+    return (path == "-" ? std::string("wrote to standard output") : "wrote " + std::string(path)) +
+           " (the layout of " + console::counted(fieldCount, "field", "fields") + ")";
 }
 
 std::string stoppedReport(std::string_view output, std::int64_t recordsWritten,

@@ -35,8 +35,10 @@ struct EncodedBatch : TestConsole {
     }
     std::string convertFile(const std::string& input, const char* encoding) {
         dir.write("layout.csv", std::string(kLayout));
-        BatchConversion batch{path("layout.csv"),        input, path("out.prn"),
-                              OutputForm::ImportNumbers, false, std::nullopt};
+        BatchConversion batch;
+        batch.layoutFile = path("layout.csv");
+        batch.input = input;
+        batch.output = path("out.prn");
         if (encoding != nullptr) batch.encoding = console::Encoding::named(encoding);
         try {
             counts = convertWithLayout(con, batch);

@@ -13,6 +13,7 @@
 #include "converter/Conversion.h"
 #include "converter/SliceupBatch.h"
 #include "tests/converter/SliceupHarness.h"
+#include "tests/support/RealFiles.h"
 
 using namespace converter;
 using testing_support::SliceupHarness;
@@ -57,7 +58,12 @@ struct BatchRun : TestConsole {
     std::string path(const std::string& name) const { return (dir.path() / name).string(); }
     BatchConversion batch(const std::string& layout, OutputForm form = OutputForm::ImportNumbers) {
         dir.write("layout.csv", layout);
-        return {path("layout.csv"), path("IRMA.TXT"), path("out.prn"), form, false, {}};
+        BatchConversion b;
+        b.layoutFile = path("layout.csv");
+        b.input = path("IRMA.TXT");
+        b.output = path("out.prn");
+        b.outputForm = form;
+        return b;
     }
     // The message of the failure, empty when the conversion went through.
     std::string failure(const BatchConversion& b) {
@@ -202,6 +208,112 @@ TEST(SliceupBatch, AFailureIsBlamedOnItsFileNotOnItsWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error.where());
         EXPECT_EQ(failedFile(c.error), c.blamed);
+    }
+}
+
+// A file of header, detail and trailer records: the detail records alone, as the run
+// without selection writes them, and the others counted as left out.
+TEST(SliceupBatch, SkipAndWhereAgainstARunWithoutThem) {
+    const std::string records =
+        "TITLE\r\nH 20240105\r\nD APPLE   12\r\nD PEAR     7\r\nT 2\r\nD FIG      3\r\n";
+    const std::string layout =
+        "column,start,length,type\ncode,0,2,text\nname,2,8,text\n"
+        "qty,10,2,number\n";
+    BatchRun whole;
+    whole.dir.write("TYPES.TXT", records);
+    auto all = whole.batch(layout);
+    all.input = whole.path("TYPES.TXT");
+    const ConversionCounts wholeCounts = convertWithLayout(whole.con, all);
+    EXPECT_EQ(wholeCounts.lines, 6);
+    std::string detail;
+    std::istringstream lines(whole.dir.read("out.prn"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("\"D ")) detail += line + "\n";
+
+    BatchRun chosen;
+    chosen.dir.write("TYPES.TXT", records);
+    auto some = chosen.batch(layout);
+    some.input = chosen.path("TYPES.TXT");
+    some.skip = 1;
+    some.where = {"CODE=D"};
+    const ConversionCounts counts = convertWithLayout(chosen.con, some);
+    EXPECT_EQ(chosen.dir.read("out.prn"), detail + "\x1a");
+    EXPECT_EQ(counts.lines, 3);
+    EXPECT_EQ(counts.leftOut, 2);
+    EXPECT_EQ(writtenReport(some.output, counts),
+              "wrote " + chosen.path("out.prn") + " (3 lines, 2 records left out)");
+    // All tests must hold; a skip past the end converts nothing.
+    some.where = {"code=D", "qty=7"};
+    EXPECT_EQ(convertWithLayout(chosen.con, some).lines, 1);
+    some.where = {};
+    some.skip = 100;
+    EXPECT_EQ(convertWithLayout(chosen.con, some).lines, 0);
+    EXPECT_EQ(chosen.dir.read("out.prn"), "\x1a");
+    some.where = {"size=1"};
+    EXPECT_NE(chosen.failure(some).find("layout.csv: --where size=1: the layout has no column"),
+              std::string::npos);
+}
+
+TEST(SliceupBatch, AGuessedLayoutConvertsTheFile) {
+    BatchRun b;
+    b.dir.write("TABLE.TXT",
+                "NAME      PRICE  QTY\r\nWIDGET    12.50    3\r\n"
+                "GADGET     1.00   12\r\nGIZMO      0.75  100\r\n");
+    b.dir.write("guess.csv", "an older layout\n");
+    LayoutGuessRun run;
+    run.input = b.path("TABLE.TXT");
+    run.output = b.path("guess.csv");
+    const LayoutGuessed guessed = guessLayoutOf(b.con, run);
+    EXPECT_EQ(guessed.notes,
+              std::vector<std::string>{
+                  "line 1 names the columns: leave it out of the conversion with --skip 1"});
+    EXPECT_EQ(guessed.fieldCount, 3);
+    EXPECT_EQ(b.dir.read("guess.csv"),
+              "column,start,length,type\nNAME,0,10,text\nPRICE,10,7,number\nQTY,17,3,number\n");
+    BatchConversion batch;
+    batch.layoutFile = run.output;
+    batch.input = run.input;
+    batch.output = b.path("out.csv");
+    batch.outputForm = OutputForm::Csv;
+    batch.skip = 1;
+    batch.where = {"qty=12"};
+    convertWithLayout(b.con, batch);
+    EXPECT_EQ(b.dir.read("out.csv"), "NAME,PRICE,QTY\r\nGADGET,1.00,12\r\n");
+    // Nothing to guess from: the older layout stays as it was.
+    b.dir.write("BLANK.TXT", "   \r\n\r\n");
+    run.input = b.path("BLANK.TXT");
+    try {
+        guessLayoutOf(b.con, run);
+        ADD_FAILURE() << "a blank file gave a layout";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("BLANK.TXT: no record holds a character"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(b.dir.read("guess.csv"),
+              "column,start,length,type\nNAME,0,10,text\nPRICE,10,7,number\nQTY,17,3,number\n");
+}
+
+// Real files nobody here wrote: the columns a user would mark (name, size, date and
+// description of a file list; name and description of another), and one field for a list
+// whose descriptions stand where they fall.
+TEST(SliceupBatch, TheGuessOfRealFiles) {
+    const auto real = testing_support::realFilesFolder();
+    if (real.empty()) GTEST_SKIP() << testing_support::kNoRealFiles;
+    const std::pair<const char*, const char*> cases[] = {
+        {"walnutcpm_znode3_uploads_00-INDEX.TXT",
+         "a,0,15,text\nb,15,8,number\nc,23,10,text\nd,33,45,text\n"},
+        {"superhackerdocs_FILES.BBS", "a,0,13,text\nb,13,51,text\n"},
+        {"korb-qa-portfolio_FILES.BBS", "a,0,205,text\n"},
+    };
+    for (const auto& [file, rows] : cases) {
+        ASSERT_TRUE(testing_support::isRealFile(real / file));
+        BatchRun b;
+        LayoutGuessRun run;
+        run.input = (real / file).string();
+        run.output = b.path("guess.csv");
+        guessLayoutOf(b.con, run);
+        EXPECT_EQ(b.dir.read("guess.csv"), std::string("column,start,length,type\n") + rows)
+            << file;
     }
 }
 
