@@ -1,7 +1,9 @@
 // Reading sliceup's options and starting the run they ask for.
 #include "converter/SliceupCommand.h"
 
+#include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,9 +24,9 @@ namespace converter {
 namespace {
 
 constexpr console::OptionSpec kOptions[] = {
-    {"csv", false},   {"encoding", true},    {"keep-blanks", false},
-    {"layout", true}, {"no-header", false},  {"numbered", false},
-    {"quiet", false}, {"save-layout", true}, {"xlsx", false},
+    {"csv", false},        {"encoding", true},   {"guess-layout", false}, {"keep-blanks", false},
+    {"layout", true},      {"no-header", false}, {"numbered", false},     {"quiet", false},
+    {"save-layout", true}, {"skip", true},       {"where", true, true},   {"xlsx", false},
 };
 
 const console::ProgramInfo kInfo{"sliceup", PROGRAM_VERSION, kUsageText, kOptions};
@@ -74,10 +76,20 @@ std::optional<std::string> readOutputForm(const console::Arguments& arguments,
     return std::nullopt;
 }
 
+// The lines --skip leaves out at the start, 0 without it; a value that is no whole number of
+// 0 or more is a wrong argument: the status of the refusal.
+std::optional<int> readSkip(const console::Arguments& arguments, std::int64_t& skip) {
+    const auto text = arguments.value("skip");
+    if (!text) return std::nullopt;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), skip);
+    if (text->empty() || error != std::errc() || end != text->data() + text->size() || skip < 0)
+        return console::refuseArguments(
+            kInfo, console::wrongValue("--skip", "a whole number of lines", *text));
+    return std::nullopt;
+}
+
 int convertWithoutScreens(const console::Arguments& arguments) {
     const auto& operands = arguments.operands();
-    if (operands.size() != 2)
-        return console::refuseArguments(kInfo, "--layout needs INPUT and OUTPUT");
     if (arguments.has("save-layout"))
         return console::refuseArguments(kInfo, "--save-layout goes with the screens, not --layout");
     SliceupOptions options;
@@ -97,9 +109,38 @@ int convertWithoutScreens(const console::Arguments& arguments) {
         batch.encoding.emplace();
         if (const auto status = readEncoding(arguments, *batch.encoding)) return *status;
     }
+    if (const auto status = readSkip(arguments, batch.skip)) return *status;
+    batch.where = arguments.values("where");
     const console::HeadlessRun run{kProgressPlace, batch.output == "-", arguments.has("quiet")};
     return console::runWithoutScreens(kInfo, {}, run, [&](console::Console& con) {
         return batchReport(batch, convertWithLayout(con, batch));
+    });
+}
+
+// The guess goes to standard output unless --save-layout names a file. Its notes (a header
+// line to skip, a footer, no columns) go to standard error before the line of what was
+// written; --quiet leaves out both.
+int guessWithoutScreens(const console::Arguments& arguments) {
+    const auto& operands = arguments.operands();
+    if (operands.size() != 1) return console::refuseArguments(kInfo, "--guess-layout needs INPUT");
+    for (const char* other :
+         {"layout", "csv", "xlsx", "keep-blanks", "no-header", "numbered", "where"})
+        if (arguments.has(other))
+            return console::refuseArguments(
+                kInfo, "--" + std::string(other) + " does not go with --guess-layout");
+    LayoutGuessRun guess;
+    guess.input = operands[0];
+    guess.output = arguments.value("save-layout").value_or("-");
+    if (arguments.has("encoding")) {
+        guess.encoding.emplace();
+        if (const auto status = readEncoding(arguments, *guess.encoding)) return *status;
+    }
+    if (const auto status = readSkip(arguments, guess.skip)) return *status;
+    const console::HeadlessRun run{kProgressPlace, guess.output == "-", arguments.has("quiet")};
+    return console::runWithoutScreens(kInfo, {}, run, [&](console::Console& con) {
+        LayoutGuessed guessed = guessLayoutOf(con, guess);
+        guessed.notes.push_back(layoutWrittenReport(guess.output, guessed.fieldCount));
+        return guessed.notes;
     });
 }
 
@@ -115,12 +156,37 @@ bool layoutCanBeSaved(const std::string& path) {
     return false;
 }
 
+// The layout to mark on the screens and the records they take, read before the screens
+// start, so that a layout that cannot be read, or a --where that names a column it lacks,
+// is said on the command line: the status of that failure.
+std::optional<int> readGivenLayout(const console::Arguments& arguments, SliceupOptions& options) {
+    const std::string path = *arguments.value("layout");
+    if (path == "-")
+        return console::refuseArguments(kInfo, "the screens need a layout file, not '-'");
+    const console::HeadlessRun run{kProgressPlace, false, true};
+    const int status = console::runWithoutScreens(kInfo, {}, run, [&](console::Console& con) {
+        options.givenLayout = readLayoutFrom(con, path);
+        try {
+            for (const std::string& where : arguments.values("where"))
+                options.selection.where.push_back(fieldTest(options.givenLayout->layout, where));
+        } catch (const SelectionRefused& refused) {
+            throw std::runtime_error(console::aboutFile(path, refused.what()));
+        }
+        return std::string();
+    });
+    if (status != 0) return status;
+    return std::nullopt;
+}
+
 int runScreens(const console::Arguments& arguments) {
     if (!arguments.operands().empty())
         return console::refuseArguments(kInfo,
                                         console::unexpectedArgument(arguments.operands().front()));
     if (arguments.has("numbered"))
-        return console::refuseArguments(kInfo, "--numbered goes with --layout");
+        return console::refuseArguments(kInfo, "--numbered goes with --layout INPUT OUTPUT");
+    if (arguments.has("where") && !arguments.has("layout"))
+        return console::refuseArguments(kInfo,
+                                        "--where needs --layout FILE, which names the columns");
     SliceupOptions options;
     if (const auto refusal = readOutputForm(arguments, options))
         return console::refuseArguments(kInfo, *refusal);
@@ -134,7 +200,10 @@ int runScreens(const console::Arguments& arguments) {
     if (options.saveLayoutTo == "-")
         return console::refuseArguments(kInfo, "--save-layout needs a file, not '-'");
     if (const auto status = readEncoding(arguments, options.encoding)) return *status;
+    if (const auto status = readSkip(arguments, options.selection.skip)) return *status;
     if (!options.saveLayoutTo.empty() && !layoutCanBeSaved(options.saveLayoutTo)) return 1;
+    if (arguments.has("layout"))
+        if (const auto status = readGivenLayout(arguments, options)) return *status;
     if (const auto status = console::checkTerminal(kInfo)) return *status;
     // What the run wrote, and where a signal stopped a conversion, is said once the terminal
     // is restored, never on its screens; also when the signal then ends the process.
@@ -158,7 +227,13 @@ int sliceupCommand(int argc, const char* const* argv) {
     auto read = console::readCommandLine(argc, argv, kInfo);
     if (const int* status = std::get_if<int>(&read)) return *status;
     const auto& arguments = std::get<console::Arguments>(read);
-    return arguments.has("layout") ? convertWithoutScreens(arguments) : runScreens(arguments);
+    if (arguments.has("guess-layout")) return guessWithoutScreens(arguments);
+    // --layout with INPUT and OUTPUT converts without the screens; alone, it opens them.
+    if (!arguments.has("layout") || arguments.operands().empty()) return runScreens(arguments);
+    if (arguments.operands().size() != 2)
+        return console::refuseArguments(
+            kInfo, "--layout needs INPUT and OUTPUT (or neither, for the screens)");
+    return convertWithoutScreens(arguments);
 }
 
 }  // namespace converter

@@ -122,6 +122,46 @@ for form in "" --xlsx; do
   ls -A | grep -q 'stopped' && fail "SIGTERM left $(ls -A | grep stopped) ($form)"
 done
 
+# The whole loop from a script: a layout guessed, its notes on standard error, replayed with
+# --skip and --where.
+printf 'CODE NAME        QTY\nH    BATCH 7\nD    WIDGET       3\nD    GADGET      12\nT    TOTAL       15\nD    GIZMO      100\n' >types.txt
+err=$("$sliceup" --guess-layout types.txt 2>&1 >guess.csv) || fail "--guess-layout exited $?: $err"
+[ "$err" = $'sliceup: line 1 names the columns: leave it out of the conversion with --skip 1\nsliceup: wrote to standard output (the layout of 3 fields)' ] ||
+  fail "the guess said '$err'"
+err=$("$sliceup" -q --guess-layout types.txt 2>&1 >/dev/null) || fail "--guess-layout -q exited $?"
+[ -z "$err" ] || fail "the quiet guess said '$err'"
+[ "$(cat guess.csv)" = $'column,start,length,type\nCODE,0,5,text\nNAME,5,11,text\nQTY,16,3,number' ] ||
+  fail "the guess wrote $(cat guess.csv)"
+err=$("$sliceup" --guess-layout --save-layout saved.csv --skip 1 types.txt 2>&1 >stdout.txt) ||
+  fail "--guess-layout --save-layout exited $?: $err"
+[ -s stdout.txt ] && fail "--save-layout also wrote to standard output"
+[ "$err" = "sliceup: wrote saved.csv (the layout of 3 fields)" ] || fail "the saved guess said '$err'"
+[ "$(tail -n +2 saved.csv)" = $'a,0,5,text\nb,5,11,text\nc,16,3,number' ] ||
+  fail "--skip 1 guessed $(cat saved.csv)"
+err=$("$sliceup" --layout guess.csv --skip 1 --where code=D types.txt types.prn 2>&1) ||
+  fail "--where exited $?: $err"
+[ "$(wc -l <types.prn)" -eq 3 ] && [ "$(grep -c '^"D    "' types.prn)" -eq 3 ] ||
+  fail "--where wrote $(cat types.prn)"
+[ "$err" = "sliceup: wrote types.prn (3 lines, 2 records left out)" ] || fail "--where said '$err'"
+printf '\n  \n' >blank.txt
+echo "older" >kept.csv
+expect_failure 1 "sliceup: blank.txt: no record holds a character but blanks" \
+  "$sliceup" --guess-layout --save-layout kept.csv blank.txt
+[ "$(cat kept.csv)" = "older" ] || fail "a failed guess changed the layout file"
+cp types.txt types.kept
+err=$("$sliceup" --guess-layout --save-layout types.txt types.txt 2>&1); status=$?
+[ $status -eq 1 ] && [ "$err" = "sliceup: types.txt: the file is open as the input" ] ||
+  fail "a guess into its own input exited $status: '$err'"
+cmp -s types.txt types.kept || fail "a guess into its own input changed it"
+expect_failure 2 "--guess-layout needs INPUT" "$sliceup" --guess-layout
+expect_failure 2 "--csv does not go with --guess-layout" "$sliceup" --guess-layout --csv types.txt
+expect_failure 2 "--skip takes a whole number of lines, not 'x'" "$sliceup" --layout guess.csv --skip x a b
+expect_failure 2 "--where needs --layout FILE" "$sliceup" --where code=D
+expect_failure 1 "sliceup: guess.csv: --where size=1: the layout has no column named size" \
+  "$sliceup" --layout guess.csv --where size=1 types.txt keep.prn
+expect_failure 1 "sliceup: guess.csv: --where size=1: the layout has no column named size" \
+  "$sliceup" --layout guess.csv --where size=1
+
 # gridlog: the pages of the demo listing as the interactive run printed them (its golden
 # copy has the date 03-14-1985 and the name b:DEMO.prn, given here as the listing's path).
 ln -s "$demo/B/DEMO.PRN" b:DEMO.prn

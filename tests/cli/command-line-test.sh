@@ -11,7 +11,7 @@ grep -q "A, B, C and D" <<<"$out" || fail "--help does not tell the drive folder
 
 [ "$("$program" -h)" = "$out" ] || fail "-h is not --help"
 case $name in
-  sliceup) options="--csv --xlsx --keep-blanks --no-header --encoding --save-layout --layout --numbered -q --quiet" ;;
+  sliceup) options="--csv --xlsx --keep-blanks --no-header --encoding --save-layout --layout --numbered --guess-layout --skip --where -q --quiet" ;;
   gridlog) options="--cell-width --page-width --rows -q --quiet" ;;
 esac
 page=$(dirname "$0")/../../man/$name.1

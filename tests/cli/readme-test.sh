@@ -32,6 +32,12 @@ bash .ci/setup && cmake -S . -B build -G Ninja && cmake --build build && ctest -
 (cd demo && ../build/converter/sliceup --layout layout.csv --xlsx A/IRMA.TXT irma.xlsx) | . | run | demo/irma.xlsx
 (cd demo && ../build/converter/sliceup --layout names.csv --encoding utf-8 C/NAMES.TXT B/NAMES.PRN) | . | run | demo/B/NAMES.PRN=NAMES.PRN
 (cd demo && ../build/converter/sliceup --layout names.csv --encoding latin1 C/NAMES1.TXT B/NAMES1.PRN) | . | run | demo/B/NAMES1.PRN=NAMES1.PRN
+(cd demo && ../build/converter/sliceup --guess-layout A/IRMA.TXT >guess.csv) | . | run | demo/guess.csv
+(cd demo && ../build/converter/sliceup --layout guess.csv --save-layout irma.csv) | . | screens guessed irma.prn | demo/irma.csv demo/B/IRMA.PRN
+(cd demo && ../build/converter/sliceup --layout irma.csv A/IRMA.TXT B/IRMA.PRN) | . | run | demo/B/IRMA.PRN
+printf 'H 20240105 BATCH 7\nD 0001 WIDGET      12\nD 0002 GADGET     340\nD 0003 GIZMO        7\nT 0003 TOTAL      359\n' >batch.txt | . | run | batch.txt
+build/converter/sliceup --guess-layout batch.txt >batch.csv | . | run | batch.csv
+build/converter/sliceup --layout batch.csv --where a=D batch.txt detail.prn | . | run | detail.prn
 (cd demo && ../build/lister/gridlog --cell-width 15 --page-width 132 --rows 40 B/DEMO.PRN && ../build/printout/lptpdf) | . | run | demo/lpt1.pdf
 (cd demo/B && soffice --headless --infilter='CSV:44,34,76' --convert-to ods --outdir from-csv IRMA.CSV) | . | run where soffice is | demo/B/from-csv/IRMA.ods
 (cd demo/B && soffice --headless --infilter='Text - txt - csv (StarCalc):32/MRG,34,3,1,,1033,true,false,false,false,false,-1,false' --convert-to ods --outdir from-prn IRMA.PRN) | . | run where soffice is | demo/B/from-prn/IRMA.ods
@@ -73,9 +79,9 @@ keys() { tmux_ send-keys -t main "$@"; }
 typed() { tmux_ send-keys -t main -l -- "$1"; }
 times() { for _ in $(seq "$2"); do keys "$1"; done; }
 
-# The keys of the README's SLICEUP steps 1 to 6, the output named $1 as typed (plain letter
-# keys: they type capitals).
-sliceup_steps() {
+# The keys of the README's SLICEUP steps 1 and 2, the output named $1 as typed (plain letter
+# keys: they type capitals), up to the template.
+sliceup_files() {
   wait_for "Which disk (A-D) has your INPUT file?"
   typed a
   wait_for "Which TEXT file do you want to convert?"
@@ -86,15 +92,32 @@ sliceup_steps() {
   typed "$1"
   keys Enter
   wait_for "Record number 1 is serving as your template:"
-  times Right 12; typed +; times Right 7; typed +; times Right 11; typed +
-  keys Enter
-  wait_for "Here is the record layout so far."
-  typed c  # the c key, not Shift
+}
+# From the field list: Enter, no numbering, and the end.
+sliceup_end() {
   keys Enter
   wait_for "Do you want OUTPUT LINES NUMBERED? (Y/N)"
   typed n
   wait_for "Do you want to EXIT the program? (Y/N)"
   typed y
+}
+# The keys of the README's SLICEUP steps 1 to 6.
+sliceup_steps() {
+  sliceup_files "$1"
+  times Right 12; typed +; times Right 7; typed +; times Right 11; typed +
+  keys Enter
+  wait_for "Here is the record layout so far."
+  typed c  # the c key, not Shift
+  sliceup_end
+}
+# The keys of the README's loop, step 2: the files as in the steps above, the guessed layout
+# taken as it is marked on the template.
+guessed_steps() {
+  sliceup_files "$1"
+  wait_for "aaaaaaaaaaaaaaabbbbbbbccccccccccdddd"
+  keys Enter
+  wait_for "Here is the record layout so far."
+  sliceup_end
 }
 # The keys of the README's GRIDLOG steps 1 and 2.
 gridlog_steps() {
@@ -118,7 +141,8 @@ pasted() {
 number=0
 while IFS= read -r line; do
   number=$((number + 1))
-  row=$(awk -F ' [|] ' -v line="$line" '$1 == line { print; exit }' <<<"$table")
+  # By the environment, not -v, which would read the backslashes of a printf.
+  row=$(line=$line awk -F ' [|] ' '$1 == ENVIRON["line"] { print; exit }' <<<"$table")
   [ -n "$row" ] || fail "README command $number is not in the table of $0: $line"
   folder=$(field "$row" 2) how=$(field "$row" 3) after=$(field "$row" 4)
   case $how in
@@ -147,7 +171,7 @@ while IFS= read -r line; do
       wait_for "readme-$number-ended=0"
       # What the run wrote is said below its screens, as the README says.
       case $program in
-        sliceup) wait_for "sliceup: wrote B/${output^^} (20 lines" ;;
+        sliceup | guessed) wait_for "sliceup: wrote B/${output^^} (20 lines" ;;
         gridlog) wait_for "gridlog: 2 pages appended to lpt1.out" ;;
       esac
       ;;

@@ -46,8 +46,8 @@ class SliceupE2e : public ::testing::Test {
         for (int i = 0; i < times; ++i)
             tmux_->keys({key});
     }
-    // The README's demo from drive A to B:IRMA.PRN, up to the exit question.
-    void convertTheDemo(const char* numbering) {
+    // The demo's files, A:IRMA.TXT into B:IRMA.PRN, up to the template screen.
+    void chooseTheDemoFiles() {
         tmux_->type("a");
         waitFor("Which TEXT file do you want to convert?");
         EXPECT_NE(tmux_->capture().find("IRMA    .TXT"), std::string::npos);
@@ -59,6 +59,19 @@ class SliceupE2e : public ::testing::Test {
         waitFor("output?  IRMA.PRN");
         tmux_->keys({"Enter"});
         waitFor("Record number 1 is serving as your template:");
+    }
+    // From the field list: Enter, the numbering question answered, Y at the exit question.
+    void convertAndEnd(const char* numbering) {
+        tmux_->keys({"Enter"});
+        waitFor("Do you want OUTPUT LINES NUMBERED? (Y/N)");
+        tmux_->type(numbering);
+        waitFor("Do you want to EXIT the program? (Y/N)");
+        tmux_->type("y");
+        waitFor("exit=0");
+    }
+    // The README's demo from drive A to B:IRMA.PRN, up to the exit question.
+    void convertTheDemo(const char* numbering) {
+        chooseTheDemoFiles();
         press("Right", 12);
         tmux_->type("+");
         press("Right", 7);
@@ -178,12 +191,41 @@ TEST_F(SliceupUtf8E2e, LettersStandWhereTheyStand) {
     tmux_->keys({"Enter"});
     waitFor("redefine field layout.");
     EXPECT_NE(tmux_->capture().find("b  45"), std::string::npos) << tmux_->capture();
-    tmux_->keys({"Enter"});
-    waitFor("Do you want OUTPUT LINES NUMBERED? (Y/N)");
-    tmux_->type("n");
-    waitFor("Do you want to EXIT the program? (Y/N)");
-    tmux_->type("y");
-    waitFor("exit=0");
+    convertAndEnd("n");
     EXPECT_EQ(readFile(folder_.path() / "B" / "CITY.PRN"),
               "\"ABCDEFG\xC3\x89\" 45      x \r\n\"Z\xC3\xBCrich \xC3\x97\"  3 \r\n\x1A");
+}
+
+namespace {
+// The loop a user goes through: a layout guessed from the file, opened on the screens to be
+// seen and corrected, saved, and replayed without the screens.
+class SliceupGuessedE2e : public SliceupE2e {
+  protected:
+    std::string arguments() const override {
+        return " --guess-layout A/IRMA.TXT >guess.csv && " + TmuxSession::quoted(SLICEUP_BINARY) +
+               " --layout guess.csv --save-layout kept.csv";
+    }
+};
+}  // namespace
+
+TEST_F(SliceupGuessedE2e, AGuessedLayoutOpensMarkedOnTheScreens) {
+    chooseTheDemoFiles();
+    // Name, size, date and description, as the guess found them.
+    waitFor("aaaaaaaaaaaaaaabbbbbbbccccccccccdddddddddddddddddddddddddddddddddddddd");
+    // Left takes back the description's last column; Enter keeps the guessed types.
+    tmux_->keys({"Left"});
+    waitFor("aaaaaaaaaaaaaaabbbbbbbccccccccccddddddddddddddddddddddddddddddddddddde");
+    tmux_->keys({"Enter"});
+    waitFor("Here is the record layout so far.");
+    EXPECT_NE(tmux_->capture().find("b  14336      14336"), std::string::npos) << tmux_->capture();
+    convertAndEnd("n");
+    waitFor("modes kept");
+    EXPECT_EQ(readFile(folder_.path() / "kept.csv"),
+              "column,start,length,type\na,0,15,text\nb,15,7,number\nc,22,10,text\n"
+              "d,32,38,text\n");
+    tmux_->run(TmuxSession::quoted(SLICEUP_BINARY) +
+               " --layout kept.csv A/IRMA.TXT replayed.prn; echo \"batch=$?\"");
+    waitFor("batch=0");
+    EXPECT_EQ(readFile(folder_.path() / "replayed.prn"),
+              readFile(folder_.path() / "B" / "IRMA.PRN"));
 }
