@@ -26,7 +26,7 @@ big=${BIG:-16}                  # the big parts have BIG times the records and c
 label_cells=${LABEL_CELLS:-1000000}
 label_length=240
 xlsx_big=${XLSX_BIG:-4}         # the workbook's memory is measured at XLSX_BIG times too
-parts=${PARTS:-conversion conversion-big encoding csv xlsx listing listing-big labels memory}
+parts=${PARTS:-conversion conversion-big encoding csv xlsx guess listing listing-big labels memory}
 repeat=${REPEAT:-5}  # rounds in each part
 cores=$(nproc)       # the processors this run may use
 work=$(mktemp -d "${TMPDIR:-/tmp}/slgl-bench.XXXXXX")
@@ -158,6 +158,8 @@ declare -A label=(
     [c_loop]="C loop, 1 thread"
     [c_loop2]="C loop, 2 threads"
     [c_loop2_fsync]="C loop, 2 threads, fsync"
+    [sliceup_guess]="sliceup --guess-layout"
+    [pandas_fwf]="pandas read_fwf, its widths inferred"
 )
 
 run_sliceup_screens() { fresh "$dir/B/BIG.PRN"; sliceup_on_screens "$dir"; }
@@ -205,6 +207,16 @@ run_mawk_csv() {
 run_xlsx_floor() {
     fresh "$dir/floor.xlsx"
     timed peak "$xlsx_floor" "$input" "$dir/floor.xlsx" "${xlsx_fields[@]}" || failed xlsx-floor
+}
+run_sliceup_guess() {
+    fresh "$dir/guess.csv"
+    timed peak "$sliceup" -q --guess-layout --save-layout "$dir/guess.csv" "$input" \
+        2> "$dir/report" || failed "sliceup --guess-layout" "$dir/report"
+}
+# pandas reading the records as a user does, the widths inferred from its first 100 rows.
+run_pandas_fwf() {
+    timed "$pandas_python" -c 'import sys, pandas; pandas.read_fwf(sys.argv[1], header=None)' \
+        "$input" || failed "pandas read_fwf"
 }
 run_mawk_convert() {
     fresh "$dir/mawk.prn"
@@ -397,6 +409,28 @@ print_peaks() {
     measure_rss=0
 }
 
+# The peak resident size of run_$1 on the part's records (prepared, $2 of them) and on $3
+# records: at most $4 KiB at both, within 10% of each other. The part's files go after.
+flat_peak() {
+    local name=$1 n=$2 large=$3 limit=$4 small_rss large_rss verdict=ok
+    measure_rss=1
+    "run_$name"
+    small_rss=$(<"$dir/rss")
+    clean_part
+    prepare_records "$dir" "$large"
+    "run_$name"
+    large_rss=$(<"$dir/rss")
+    measure_rss=0
+    clean_part
+    if ! awk -v a="$small_rss" -v b="$large_rss" -v l="$limit" \
+        'BEGIN { exit !(a <= l && b <= l && (b - a) <= a / 10 && (a - b) <= a / 10) }'; then
+        verdict=MISSED
+        missed+=("$part_title: memory $small_rss and $large_rss KiB")
+    fi
+    printf '  %-50s %9s %9s  %s\n' "peak size (KiB), ${label[$name]} at $n and $large" \
+        "$small_rss" "$large_rss" "at most $limit, within 10%: $verdict"
+}
+
 # CSV beside the import format, $1 records cut into eight fields: at most 1.2 x the import
 # format, and the same bytes as mawk's convert-csv.awk.
 csv_part() {
@@ -422,7 +456,7 @@ csv_part() {
 # plain C loop with the library: at most 1.2 x that loop, and memory flat, at most 32 MiB at
 # $1 and at $2 records.
 xlsx_part() {
-    local n=$1 large=$2 small_rss large_rss verdict=ok
+    local n=$1 large=$2
     dir=$work/conv input=$work/conv/A/BIG.TXT floor_size=""
     part_title="xlsx, $n records"
     prepare_records "$dir" "$n"
@@ -439,22 +473,59 @@ xlsx_part() {
     check "sliceup --xlsx wrote a workbook" \
         "$(head -c 4 "$dir/out.xlsx" | od -An -tx1 | tr -d ' ' | grep -qx 504b0304 && echo ok)"
     print_peaks xlsx_floor
-    measure_rss=1
-    run_sliceup_xlsx
-    small_rss=$(<"$dir/rss")
-    clean_part
-    prepare_records "$dir" "$large"
-    run_sliceup_xlsx
-    large_rss=$(<"$dir/rss")
-    measure_rss=0
-    clean_part
-    if ! awk -v a="$small_rss" -v b="$large_rss" \
-        'BEGIN { exit !(a <= 32768 && b <= 32768 && (b - a) <= a / 10 && (a - b) <= a / 10) }'; then
-        verdict=MISSED
-        missed+=("xlsx memory: $small_rss and $large_rss KiB")
+    flat_peak sliceup_xlsx "$n" "$large" 32768
+}
+
+# A python with pandas, for its read_fwf beside the guess; none: pandas is left out.
+pandas_python=""
+for candidate in python3 /usr/bin/python3; do
+    if "$candidate" -c 'import pandas' 2>/dev/null; then pandas_python=$candidate; break; fi
+done
+
+# The starts of the fields of a layout file (counted from 0), and those pandas infers from
+# the first 100 rows of a file.
+layout_starts() { tail -n +2 "$1" | cut -d, -f2 | grep -v '^$' | tr '\n' ' '; }
+pandas_starts() {
+    "$pandas_python" -c '
+import sys
+from pandas.io.parsers.python_parser import FixedWidthReader
+with open(sys.argv[1], newline="") as f:
+    print(" ".join(str(s) for s, e in FixedWidthReader(f, "infer", None, None, set(), 100).colspecs))
+' "$1"
+}
+
+# The guess of the layout of $1 records (the conversion's records of 80 columns), against
+# the conversion of the same file with its true layout: one pass, at most 2 x the conversion
+# and memory flat (at most 16 MiB, at $1 and at $2 records); its boundaries against the true
+# ones (fields at 1, 21, 31, 51 and 61), beside pandas' read_fwf where pandas is installed.
+guess_part() {
+    local n=$1 large=$2 truth="0 20 30 50 60"
+    dir=$work/conv input=$work/conv/A/BIG.TXT floor_size=""
+    part_title="guess, $n records"
+    prepare_records "$dir" "$n"
+    echo "== guess: $n records of 80 columns, $(stat -c %s "$input") bytes"
+    local -a who=(sliceup_guess sliceup_script)
+    [ -n "$pandas_python" ] && who+=(pandas_fwf)
+    rounds "${who[@]}"
+    print_times "${who[@]}"
+    print_ratios_heading
+    ratio sliceup_guess sliceup_script 2
+    [ -n "$pandas_python" ] && ratio pandas_fwf sliceup_guess
+    local ours theirs
+    ours=$(layout_starts "$dir/guess.csv")
+    printf '  %-50s %s (%s)\n' "field starts, sliceup --guess-layout" "$ours" \
+        "$(mawk -v truth="$truth" -v guess="$ours" -f "$root/bench/boundaries.awk" "$input")"
+    if [ -n "$pandas_python" ]; then
+        theirs=$(pandas_starts "$input")
+        printf '  %-50s %s (%s)\n' "field starts, pandas read_fwf" "$theirs" \
+            "$(mawk -v truth="$truth" -v guess="$theirs" -f "$root/bench/boundaries.awk" "$input")"
+    else
+        echo "  pandas is not installed: no read_fwf beside the guess"
     fi
-    printf '  %-50s %9s %9s  %s\n' "peak size (KiB), sliceup --xlsx at $n and $large" \
-        "$small_rss" "$large_rss" "at most 32768, within 10%: $verdict"
+    check "the guess found every true boundary" \
+        "$(mawk -v truth="$truth" -v guess="$ours" -f "$root/bench/boundaries.awk" "$input" |
+            grep -q '^found 5 of 5' && echo ok)"
+    flat_peak sliceup_guess "$n" "$large" 16384
 }
 
 # The listing of $1 rows of 50 cells (labels of $2 characters), with the targets for gridlog
@@ -549,6 +620,7 @@ for part in $parts; do
         encoding) encoding_part "$records" 1.5 ;;
         csv) csv_part "$records" ;;
         xlsx) xlsx_part "$records" $((records * xlsx_big)) ;;
+        guess) guess_part "$records" $((records * xlsx_big)) ;;
         listing) listing_part "$cells_rows" 0 - - - ;;
         listing-big) listing_part $((cells_rows * big)) 0 0.55 2.5 - ;;
         labels) listing_part $((label_cells / 50)) "$label_length" 0.85 - 1.3 ;;
