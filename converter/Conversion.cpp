@@ -133,6 +133,22 @@ void leaveUnfinished(Session& session, std::int64_t recordsWritten) {
         outputEnding(session.options.outputForm) == console::TextFile::Ending::CtrlZ));
 }
 
+// What the report says the output is for. The import text is read by the spreadsheet's
+// import command; a CSV file opens as it is, and counts records, since its header line is
+// one line more.
+struct ReportWords {
+    const char* afterCount;
+    const char* nextRow;
+};
+
+ReportWords reportWords(OutputForm form) {
+    if (form == OutputForm::Csv)
+        return {"records.  It opens as it is in a",
+                "spreadsheet or in any tool that reads CSV files in UTF-8."};
+    return {"lines.  Now use the LOTUS File Import",
+            "Numbers function to read the file as a spreadsheet."};
+}
+
 // The items supply the blanks around the numbers; one that does not fit on the rest of
 // its row starts on the next.
 void showReport(Session& session) {
@@ -147,8 +163,9 @@ void showReport(Session& session) {
     con.writeItem(chosen.outputName);
     con.writeItem(" contains");
     con.writeNumber(totals.linesWritten());
-    con.writeItem("lines.  Now use the LOTUS File Import", After::EndLine);
-    con.writeItem("Numbers function to read the file as a spreadsheet.", After::EndLine);
+    const ReportWords words = reportWords(session.options.outputForm);
+    con.writeItem(words.afterCount, After::EndLine);
+    con.writeItem(words.nextRow, After::EndLine);
     con.endLine();
     if (totals.quoteCount > 0) {
         con.writeNumber(totals.quoteCount);
@@ -238,7 +255,8 @@ ConverterStep conversion(Session& session) {
     counts.quotes = totals.quoteCount;
     counts.zeroFills = totals.zeroFillCount;
     counts.leftOut = totals.leftOutCount;
-    tellWritten(session, writtenReport(con.drives().shownPath(st.fileChoice.outputName), counts));
+    tellWritten(session, writtenReport(con.drives().shownPath(st.fileChoice.outputName), counts,
+                                       session.options.outputForm));
     showReport(session);
     return ConverterStep::ExitQuestion;
 }

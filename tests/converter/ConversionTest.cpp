@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "console/memory/MemoryBackend.h"
 #include "tests/converter/FruitDrives.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/GoldenScreen.h"
 #include "tests/support/RealFiles.h"
 #include "tests/support/Watchdog.h"
 
@@ -105,6 +107,37 @@ TEST(Conversion, CountsPastTheOld16BitLimit) {
     EXPECT_EQ(output.substr(0, 22), "\"X'\" 0   1\r\n\"X'\" 0   2");
     EXPECT_EQ(output.substr(output.size() - 17), "\"X'\" 0   40000\r\n\x1A");
     EXPECT_NE(output.find("\"X'\" 0   32768\r\n"), std::string::npos);
+}
+
+// A CSV file is no import text: the report says it opens as it is, and counts records,
+// which its header line outnumbers by one. The quotes are kept, so no quote line follows;
+// the zero-fill line stays, since a field without a number is written as 0 in CSV too.
+TEST(Conversion, TheReportOfACsvFile) {
+    SliceupHarness t;
+    writeFruitDrives(t.dir);
+    t.options.outputForm = converter::OutputForm::Csv;
+    std::vector<std::string> told;
+    t.options.onWritten = [&](const std::string& line) { told.push_back(line); };
+    EXPECT_FALSE(t.run("afruit.txt<Enter>bfruit.csv<Enter>" + fruitMarking() + "C<Enter>n"));
+    EXPECT_TRUE(screenShows(t.con.screen(), R"(
+
+
+
+
+
+
+
+
+
+All done. B:FRUIT.CSV contains 6 records.  It opens as it is in a
+spreadsheet or in any tool that reads CSV files in UTF-8.
+
+ 4 fields were filled with zeros to preserve column spacing.
+
+Do you want to EXIT the program? (Y/N)
+)"));
+    EXPECT_EQ(told, (std::vector<std::string>{"wrote B/FRUIT.CSV (6 lines, quotation marks kept "
+                                              "as they are, 4 fields filled with zeros)"}));
 }
 
 TEST(Conversion, ARealFileListConvertsLineForLine) {
