@@ -90,17 +90,20 @@ std::size_t utf8CharacterCount(std::string_view bytes) {
 }
 
 std::optional<std::size_t> utf8LengthOfFirstCharacters(std::string_view bytes, std::size_t count) {
-    std::size_t last = 0;  // where the last character seen starts
+    if (count == 0) return 0;
+    std::size_t whole = 0;  // where the last character seen has the bytes it announces
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (!startsUtf8Character(static_cast<unsigned char>(bytes[i]))) continue;
-        if (count == 0) return i;
-        --count;
-        last = i;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (startsUtf8Character(byte)) {
+            if (count == 0) return i;
+            --count;
+            whole = i + std::max<std::size_t>(1, announcedLength(byte));
+        }
+        // The last character ends there: what follows belongs to the next text, whatever
+        // the pieces it comes in.
+        if (count == 0 && i + 1 == whole) return whole;
     }
-    if (count > 0 || bytes.empty()) return std::nullopt;
-    const std::size_t announced = announcedLength(static_cast<unsigned char>(bytes[last]));
-    if (bytes.size() - last < announced) return std::nullopt;
-    return bytes.size();
+    return std::nullopt;
 }
 
 // The character a piece cut is made whole with the first bytes of the next.

@@ -29,10 +29,12 @@ char32_t utf8CodePoint(std::string_view bytes, std::size_t length);
 // continuation bytes), looked at a word at a time.
 std::size_t utf8CharacterCount(std::string_view bytes);
 
-// The bytes of the first `count` characters of a text, once it holds them whole: up to the
-// byte that starts the next character, or to its end when the last of them ends there.
-// Nothing while it holds fewer, or the last is cut short. A character's bytes are its
-// start byte and the continuation bytes after it, whether or not they are a valid form.
+// The bytes of the first `count` characters of a text, once it holds them whole. A
+// character's bytes are its start byte and the continuation bytes after it, whether or not
+// they are a valid form; the last of them is whole once it has as many bytes as its start
+// byte announces (one for a byte that starts no character) or the next character starts,
+// so that continuation bytes past its length are the next text's. Nothing while the text
+// holds fewer, or the last is cut short: the answer never changes with bytes added.
 std::optional<std::size_t> utf8LengthOfFirstCharacters(std::string_view bytes, std::size_t count);
 
 // Whether the start of a file is UTF-8 text with at least one letter of more than one

@@ -465,6 +465,16 @@ const EncodedCase kEncodedCases[] = {
      times(255, kEuro) + "\r\nZ\r\n",
      {times(255, kEuro), "", "Z"}},
     {"a Unix file", "utf-8", times(256, kE) + "\nZ\n", {times(255, kE), kE, "Z"}},
+    // Continuation bytes that follow a whole 255th letter are no part of it: the line ends
+    // with the letter wherever a NUL or a piece's end stands.
+    {"continuation bytes after the 255th letter start the next line",
+     "utf-8",
+     std::string(254, 'a') + kE + "\x80\x80" + "b\r\n",
+     {std::string(254, 'a') + kE, "\x80\x80" + std::string("b")}},
+    {"the same with a NUL between",
+     "utf-8",
+     std::string(254, 'a') + kE + std::string("\0\x80\x80", 3) + "b\r\n",
+     {std::string(254, 'a') + kE, "\x80\x80" + std::string("b")}},
     {"a single-byte set counts bytes",
      "latin1",
      std::string(300, '\xE9') + "\r\n",

@@ -149,6 +149,17 @@ TEST(Encoding, TheLineReaderNeverCutsACharacter) {
         {"utf-8", "A\xC3\x89", 3, none},
         {"utf-8", "\xE2\x82\xAC\xE2\x82\xAC", 1, 3},
         {"utf-8", "\xFF\xFF", 1, 1},  // bytes that are no character count one each
+        // Continuation bytes past a whole last character go with the next line, as they do
+        // when a NUL or the end of a piece stands between.
+        {"utf-8", "A\xC3\x89\x80\x80", 2, 3},
+        {"utf-8",
+         "\xC3"
+         "AB",
+         1, 1},  // cut short by the next character
+        {"utf-8",
+         "\x80\x80"
+         "A",
+         1, 3},  // continuation bytes at the start start none
         {"cp437",
          "A\xC3\x89"
          "B",
