@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "console/screen/KeyEvent.h"
+#include "console/values/ConsoleError.h"
 #include "lister/ConsoleByteSource.h"
 #include "lister/GridlogState.h"
 #include "lister/ListingReader.h"
@@ -84,6 +85,18 @@ void collectCells(console::Console& con, GridlogState& state) {
     }
 }
 
+// The item reader knows no file: a failure it raises (a listing of nothing but NULs, say)
+// is named here after the listing, as the file's own failures are.
+void collectCellsOfListing(console::Console& con, GridlogState& state) {
+    try {
+        collectCells(con, state);
+    } catch (const console::ConsoleError& error) {
+        if (error.operation() != console::Operation::Read || !error.file().name.empty()) throw;
+        throw console::ConsoleError(error.code(), error.operation(),
+                                    {kListingFile, state.listingName}, error.where());
+    }
+}
+
 }  // namespace
 
 void printListing(console::Console& con, GridlogState& state) {
@@ -92,7 +105,7 @@ void printListing(console::Console& con, GridlogState& state) {
     state.batch.clear();
     state.batch.widestColumn = 0;
     state.columnNames = buildColumnNames();
-    collectCells(con, state);
+    collectCellsOfListing(con, state);
 
     con.beep();
     con.writeItem("end of file found", console::After::EndLine);

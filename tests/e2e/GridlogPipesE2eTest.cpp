@@ -114,7 +114,8 @@ TEST_F(GridlogPipesE2e, SpecialFilesEndTheRunWithTheirReport) {
          [](const GridlogShell& shell) {
              fs::create_symlink("/dev/zero", shell.folder.path() / "B/ZERO.PRN");
          },
-         "", "ZERO", "1", "stderr: gridlog: input/output error (Device I/O Error, error 57,"},
+         "", "ZERO", "1",
+         "stderr: gridlog: b:ZERO.prn: input/output error (Device I/O Error, error 57)"},
         {"a printer FIFO that nobody reads",
          [](const GridlogShell& shell) { shell.fifo("lpt1.out"); }, "", "OTHER", "1",
          "stderr: gridlog: lpt1.out: cannot be written (Device Timeout, error 24)"},

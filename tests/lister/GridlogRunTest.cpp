@@ -22,6 +22,7 @@
 #include "lister/PagesReport.h"
 #include "lister/ProgressScreen.h"
 #include "lister/Questions.h"
+#include "lister/ReadItem.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/GoldenScreen.h"
 #include "tests/support/ShowingsBackend.h"
@@ -380,6 +381,7 @@ TEST(GridlogRun, FailuresEndTheRunWithTheirReport) {
         const char* what;
         const char* name;
         const char* message;
+        std::string listing = "A1: x\r\n";
     };
     const FailureCase cases[] = {
         {"a missing listing", "MISSING", "b:MISSING.prn: no such file (File not found, error 53)"},
@@ -388,9 +390,13 @@ TEST(GridlogRun, FailuresEndTheRunWithTheirReport) {
         {"a path in the name", "b:../LIST.PRN",
          "b:../LIST.PRN: not a name the system takes (Bad file name, error 64)"},
         {"a drive without its folder", "c:LIST", "C: no such folder (Disk not Ready, error 71)"},
+        // The item reader's own failure names the listing too.
+        {"an item of endless NULs", "LIST",
+         "b:LIST.prn: input/output error (Device I/O Error, error 57)",
+         std::string(lister::kMaxDroppedNuls, '\0')},
     };
     for (const auto& c : cases) {
-        GridlogRun t("A1: x\r\n", std::string(kDefaults) + c.name + "<Enter>");
+        GridlogRun t(c.listing, std::string(kDefaults) + c.name + "<Enter>");
         EXPECT_NE(t.run(), 0) << c.what;
         EXPECT_EQ(t.backend.report(), c.message) << c.what;
         EXPECT_EQ(t.printer.bytes(), "") << c.what;
