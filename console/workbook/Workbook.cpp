@@ -12,6 +12,7 @@
 #include "console/files/HostError.h"
 #include "console/files/NewFiles.h"
 #include "console/values/ConsoleError.h"
+#include "console/workbook/QuietLibrary.h"
 
 namespace console {
 
@@ -43,6 +44,7 @@ Workbook::Workbook(TextFiles& files, int number, std::vector<Column> columns, bo
         scratch_ = path_ = pattern;
         new_files::remember(pattern);
     }
+    const QuietLibrary quiet;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
@@ -55,7 +57,10 @@ Workbook::Workbook(TextFiles& files, int number, std::vector<Column> columns, bo
 }
 
 Workbook::~Workbook() {
-    if (book_ != nullptr) lxw_workbook_free(book_);
+    if (book_ != nullptr) {
+        const QuietLibrary quiet;
+        lxw_workbook_free(book_);
+    }
     dropScratch();
 }
 
@@ -65,8 +70,8 @@ void Workbook::fail(int hostError, HostAction action) {
                    std::string(doing) + " file " + std::to_string(number_));
 }
 
-// The library tells its failures by its own codes; the host's reason, where there is one,
-// is in errno.
+// The library tells its failures by its own codes (its own lines are kept from standard
+// error, QuietLibrary.h); the host's reason, where there is one, is in errno.
 void Workbook::check(int error) {
     if (error == LXW_NO_ERROR) return;
     const bool host = error == LXW_ERROR_CREATING_XLSX_FILE ||
@@ -93,17 +98,21 @@ void Workbook::addSheet() {
 void Workbook::text(int column, std::string_view utf8) {
     if (utf8.empty()) return;
     cell_.assign(utf8);
+    const QuietLibrary quiet;
     check(worksheet_write_string(sheet_, static_cast<lxw_row_t>(row_),
                                  static_cast<lxw_col_t>(column), cell_.c_str(), nullptr));
 }
 
 void Workbook::number(int column, double value) {
+    const QuietLibrary quiet;
     check(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row_),
                                  static_cast<lxw_col_t>(column), value, nullptr));
 }
 
 void Workbook::endRow() {
-    if (++row_ == sheetRows_) addSheet();
+    if (++row_ != sheetRows_) return;
+    const QuietLibrary quiet;
+    addSheet();
 }
 
 // The rows wait in the library's temporary files: one that could not take them all would
@@ -115,7 +124,10 @@ void Workbook::finish() {
         if (rows != nullptr && (std::fflush(rows) != 0 || std::ferror(rows) != 0))
             fail(errno != 0 ? errno : EIO, HostAction::Write);
     }
-    const lxw_error error = workbook_close(book_);
+    const lxw_error error = [this] {
+        const QuietLibrary quiet;
+        return workbook_close(book_);
+    }();
     book_ = nullptr;
     check(error);
     if (!scratch_.empty()) copyScratchInto();

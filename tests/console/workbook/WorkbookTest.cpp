@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -101,6 +102,52 @@ TEST_F(WorkbookFile, AWorkbookNotFinishedLeavesTheTargetAsItWas) {
     t.files.discardAll();
     EXPECT_EQ(t.read("OUT.XLSX"), "older");
     EXPECT_EQ(entriesIn(t.folder), 1);
+}
+
+// What is written on the descriptor of standard error while it lives, kept in a file.
+class StandardErrorKept {
+  public:
+    explicit StandardErrorKept(const fs::path& file) : file_(file), saved_(::dup(STDERR_FILENO)) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~StandardErrorKept() { restore(); }
+    std::string restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+        std::ifstream in(file_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+  private:
+    fs::path file_;
+    int saved_;
+};
+
+// The library prints lines of its own where it fails ("[ERROR] workbook_close(): Error
+// creating ..."): the failure is raised with its code alone, for the program to say in its
+// own form, and standard error takes the program's lines again afterwards.
+TEST_F(WorkbookFile, AFailureIsRaisedWithoutTheLibrarysOwnLines) {
+    t.write("OUT.XLSX", "older");
+    t.files.openHostOutput(2, path("OUT.XLSX"), TextFile::Ending::Plain);
+    // The workbook cannot be made where its new file was: a folder stands there.
+    const fs::path newFile = t.files.newFileOf(2);
+    Workbook book(t.files, 2, kColumns);
+    writeRows(book, 3);
+    fs::remove(newFile);
+    fs::create_directory(newFile);
+    StandardErrorKept kept(t.folder / "stderr");
+    EXPECT_THROW(book.finish(), ConsoleError);
+    std::fputs("the program's own line\n", stderr);
+    EXPECT_EQ(kept.restore(), "the program's own line\n");
+    fs::remove(newFile);
+    t.files.discardAll();
+    EXPECT_EQ(t.read("OUT.XLSX"), "older");
 }
 
 // A pipe cannot be written by path: the finished workbook is copied into it, and nothing is
