@@ -89,8 +89,11 @@ void Workbook::addSheet() {
         const auto column = static_cast<lxw_col_t>(c);
         check(worksheet_set_column(sheet_, column, column, columns_[c].width, nullptr));
         cell_ = columns_[c].name;
-        if (!cell_.empty()) check(worksheet_write_string(sheet_, 0, column, cell_.c_str(), bold_));
+        if (header_ && !cell_.empty())
+            check(worksheet_write_string(sheet_, 0, column, cell_.c_str(), bold_));
     }
+    row_ = 0;
+    if (!header_) return;
     worksheet_freeze_panes(sheet_, 1, 0);
     row_ = 1;
 }

@@ -35,6 +35,8 @@ record() { LC_ALL=C printf '%-10s%-9s%9s%-6s%-12s\r\n' "$@"; }
   fail "sliceup --csv exited $?: $(cat csv.report)"
 "$sliceup" --layout layout.csv --csv --keep-blanks --no-header records.txt blanks.csv 2>/dev/null ||
   fail "sliceup --keep-blanks --no-header exited $?"
+"$sliceup" --layout layout.csv --xlsx --no-header records.txt bare.xlsx 2>/dev/null ||
+  fail "sliceup --xlsx --no-header exited $?"
 grep -q 'quotation marks kept as they are' csv.report || fail "the CSV report: $(cat csv.report)"
 # A UTF-8 file, letters of two and three bytes at the edges of its fields.
 printf 'column,start,length,type\nfirst,0,3,text\nsecond,3,3,text\nn,6,3,number\n' >letters.csv
@@ -43,7 +45,7 @@ for form in xlsx csv; do
   "$sliceup" --layout letters.csv --encoding utf-8 --$form utf8.txt utf8.$form 2>/dev/null ||
     fail "sliceup --encoding utf-8 --$form exited $?"
 done
-for f in out.xlsx out.csv utf8.xlsx; do
+for f in out.xlsx out.csv utf8.xlsx bare.xlsx; do
   ssconvert -T Gnumeric_XmlIO:sax:0 "$f" "$f.gnumeric" >/dev/null 2>&1 || fail "ssconvert $f exited $?"
 done
 
@@ -149,6 +151,12 @@ with open('utf8.csv', encoding='utf-8', newline='') as f:
     read = list(csv.reader(f))
 if read != letters:
     bad.append(f'utf-8 csv in Python: {read}')
+
+# A workbook without a header: the first record in the first row, nothing frozen.
+sheet, found = cells('bare.xlsx.gnumeric')
+compare('xlsx --no-header', table([row[:-1] for row in rows]), found)
+if sheet.find(f'{G}SheetLayout/{G}FreezePanes') is not None:
+    bad.append('xlsx --no-header: a row is frozen')
 
 # Blanks kept, no header.
 with open('blanks.csv', encoding='utf-8', newline='') as f:
