@@ -12,6 +12,9 @@ std::string writtenReport(std::string_view output, const ConversionCounts& count
     if (form == OutputForm::Xlsx) {
         report += console::counted(counts.lines, "row", "rows") + " on " +
                   console::counted(counts.worksheets, "worksheet", "worksheets");
+    } else if (form == OutputForm::Csv) {
+        // A CSV file has a line more than records when it starts with its header.
+        report += console::counted(counts.lines, "record", "records");
     } else {
         report += console::counted(counts.lines, "line", "lines");
     }

@@ -136,7 +136,7 @@ spreadsheet or in any tool that reads CSV files in UTF-8.
 
 Do you want to EXIT the program? (Y/N)
 )"));
-    EXPECT_EQ(told, (std::vector<std::string>{"wrote B/FRUIT.CSV (6 lines, quotation marks kept "
+    EXPECT_EQ(told, (std::vector<std::string>{"wrote B/FRUIT.CSV (6 records, quotation marks kept "
                                               "as they are, 4 fields filled with zeros)"}));
 }
 

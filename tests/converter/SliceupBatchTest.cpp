@@ -138,7 +138,7 @@ TEST(SliceupBatch, CsvAndWorkbookOfTheDemo) {
     EXPECT_EQ(csv.dir.read("out.prn").substr(0, 45),
               "name,size,date\r\nACCOUNTS.WK1,14336,03-12-84\r\n");
     EXPECT_EQ(writtenReport("out.csv", counts, OutputForm::Csv),
-              "wrote out.csv (20 lines, quotation marks kept as they are, 5 fields filled with "
+              "wrote out.csv (20 records, quotation marks kept as they are, 5 fields filled with "
               "zeros)");
     BatchRun book;
     asked = book.batch(layout, OutputForm::Xlsx);

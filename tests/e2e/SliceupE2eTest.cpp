@@ -154,7 +154,7 @@ TEST_F(SliceupSavingE2e, TheSavedLayoutReplaysTheConversion) {
     tmux_->run(TmuxSession::quoted(SLICEUP_BINARY) +
                " --layout layout.csv --csv A/IRMA.TXT replayed.csv; echo \"batch=$?\"");
     waitFor("batch=0");
-    waitFor("sliceup: wrote replayed.csv (20 lines, quotation marks kept as they are");
+    waitFor("sliceup: wrote replayed.csv (20 records, quotation marks kept as they are");
     const std::string interactive = readFile(folder_.path() / "B" / "IRMA.PRN");
     EXPECT_EQ(interactive.rfind("a,b,c,d,record\r\nACCOUNTS.WK1,14336,", 0), 0u) << interactive;
     EXPECT_EQ(readFile(folder_.path() / "replayed.csv"), interactive);
