@@ -24,10 +24,9 @@ struct ConversionCounts {
 // "wrote B/IRMA.PRN (20 lines, 8 quotation marks replaced by apostrophes, 5 fields filled
 // with zeros)", each word in the singular for a count of 1. A count of quotes or zeros that
 // is 0 is left out, as the report screen leaves its line out; so is a count of records left
-// out. "-" is standard output. CSV and workbooks replace no quote, and say they keep them; CSV
-// counts records, since its header makes a line more; a
-// workbook counts rows on its worksheets ("wrote big.xlsx (2000000 rows on 2 worksheets,
-// ...)").
+// out. "-" is standard output. CSV and workbooks replace no quote, and say they keep them;
+// CSV counts records, since its header makes a line more; a workbook counts rows on its
+// worksheets ("wrote big.xlsx (2000000 rows on 2 worksheets, ...)").
 std::string writtenReport(std::string_view output, const ConversionCounts& counts,
                           OutputForm form = OutputForm::ImportNumbers);
 
