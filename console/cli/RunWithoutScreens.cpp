@@ -8,7 +8,7 @@
 
 #include "console/FailureReport.h"
 #include "console/cli/base/Messages.h"
-#include "console/files/NewFiles.h"
+#include "console/files/SignalCleanup.h"
 
 namespace console {
 
@@ -39,7 +39,7 @@ int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const Headles
 
 int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const HeadlessRun& run,
                       const std::function<std::vector<std::string>(Console&)>& body) {
-    new_files::removeOnSignals();
+    cleanUpOnSignals();
     const bool shown = !run.quiet && progressShown(run.writesStandardOutput);
     HeadlessBackend backend(run.progress, shown ? STDERR_FILENO : -1);
     std::vector<std::string> report;

@@ -20,12 +20,6 @@ struct Slot {
 
 std::array<Slot, kSlots> slots;
 
-void onSignal(int signal) {
-    removeAll();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
 }  // namespace
 
 void remember(const std::string& path) {
@@ -46,14 +40,6 @@ void forget(const std::string& path) {
 void removeAll() noexcept {
     for (Slot& slot : slots)
         if (slot.used) ::unlink(slot.path);
-}
-
-void removeOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
 }
 
 }  // namespace console::new_files

@@ -1,6 +1,6 @@
 // The new files of outputs not yet in their place (written beside their target, renamed
 // over it when complete). A run ended by a signal removes them on its way out, so that an
-// interrupted run leaves nothing behind.
+// interrupted run leaves nothing behind (SignalCleanup.h).
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,5 @@ void remember(const std::string& path);
 void forget(const std::string& path);
 // Removes every file remembered; safe to call from a signal handler.
 void removeAll() noexcept;
-// Has SIGINT, SIGTERM and SIGHUP remove them before the signal ends the run as it would.
-void removeOnSignals();
 
 }  // namespace console::new_files

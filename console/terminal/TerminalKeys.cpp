@@ -43,6 +43,9 @@ void TerminalBackend::waitForKey(const Screen& screen) {
             flagKeys();
             return;
         }
+        // Under nohup the hang-up is ignored and the run goes on while it needs no key; a
+        // key it waits for can no longer come.
+        if (inputGone_) askToEnd(SIGHUP);
         if (requestedEndSignal() != 0) return;
         pollfd fds[2] = {{inputGone_ ? -1 : STDIN_FILENO, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
         const int timeout = keys_.millisecondsToWait(KeyReader::Clock::now());
@@ -107,7 +110,8 @@ void TerminalBackend::readAvailable() {
     }
 }
 
-// The terminal hung up: the run ends as a hang-up ends it, at the console's next look.
+// The terminal hung up: the run ends as a hang-up ends it, at the console's next look; with
+// the hang-up ignored it goes on until it waits for a key.
 void TerminalBackend::terminalGone() {
     if (inputGone_) return;
     inputGone_ = true;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <exception>
 
+#include "console/files/EndingSignals.h"
+
 namespace console {
 
 namespace {
@@ -26,13 +28,11 @@ volatile std::sig_atomic_t gEndSignal = 0;
 std::atomic<unsigned>* gAttention = nullptr;
 unsigned gAttentionBit = 0;
 int gWakePipe[2] = {-1, -1};
+sigset_t gCaught;  // the signals whose handlers are installed
 std::terminate_handler gPreviousTerminate = nullptr;
 
 static_assert(std::atomic<unsigned>::is_always_lock_free, "the handlers raise the flag");
 
-// The signals whose usual course is to end the process, which here ask the run to end.
-constexpr int kEndingSignals[] = {SIGTERM,   SIGHUP,  SIGINT,  SIGUSR1, SIGUSR2, SIGALRM,
-                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,  SIGSTKFLT};
 // Faults of the program itself, and the signal users send for a core dump.
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
                                  SIGILL,  SIGTRAP, SIGSYS, SIGQUIT};
@@ -97,14 +97,6 @@ void onExit() {
     restoreTerminalNow();
 }
 
-void handle(int signal, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(signal, &action, nullptr);
-}
-
 }  // namespace
 
 void installTerminalSignals() {
@@ -117,13 +109,21 @@ void installTerminalSignals() {
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
     }
+    // The signals that end a run (kEndingSignals) ask it to end here. One the caller ignored
+    // stays ignored (catchUnlessIgnored), the faults and SIGQUIT too; a change of the
+    // window size is no request of the caller's, and is always followed.
+    sigemptyset(&gCaught);
     for (int signal : kEndingSignals)
-        handle(signal, onEndingSignal);
+        if (catchUnlessIgnored(signal, onEndingSignal, SA_RESTART)) sigaddset(&gCaught, signal);
     for (int signal : kFatalSignals)
-        handle(signal, onFatalSignal);
+        if (catchUnlessIgnored(signal, onFatalSignal, SA_RESTART)) sigaddset(&gCaught, signal);
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    handle(SIGWINCH, onResize);
+    struct sigaction resize {};
+    resize.sa_handler = onResize;
+    sigemptyset(&resize.sa_mask);
+    resize.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &resize, nullptr);
     gPreviousTerminate = std::set_terminate(onTerminate);
     std::atexit(onExit);
 }
@@ -172,9 +172,16 @@ int requestedEndSignal() {
     return gEndSignal;
 }
 
+void askToEnd(int signal) {
+    if (gEndSignal == 0) gEndSignal = signal;
+    wake();
+}
+
+// A signal the caller ignored is not raised: the process only ends with its status.
 void endByRequestedSignal() {
     const int signal = gEndSignal;
-    endNow(signal);
+    if (sigismember(&gCaught, signal) == 1) endNow(signal);
+    restoreTerminalNow();
     std::_Exit(128 + signal);
 }
 

@@ -5,7 +5,8 @@
 // put the terminal back and then take their usual course at once. A broken pipe and the
 // file-size limit (SIGPIPE, SIGXFSZ) are ignored: the write fails and reports it. A change
 // of the window size and a signal that asks the run to end make a pipe readable, so a wait
-// notices them, and raise the console's attention flag.
+// notices them, and raise the console's attention flag. A signal that was ignored when the
+// program started (nohup's hang-up) stays ignored.
 #pragma once
 
 #include <termios.h>
@@ -36,7 +37,11 @@ void drainSignalWakes();
 bool takeResizeSignal();
 // The signal that asked the run to end, or 0.
 int requestedEndSignal();
-// Ends the process by the signal that asked the run to end, as that signal would have.
+// Asks the run to end as `signal` does, unless another signal asked first: for a run that
+// needs the terminal after it hung up, the hang-up being ignored.
+void askToEnd(int signal);
+// Ends the process by the signal that asked the run to end, as that signal would have; one
+// the caller ignored only gives its exit status (128 + its number).
 [[noreturn]] void endByRequestedSignal();
 
 }  // namespace console
