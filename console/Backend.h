@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 #include "console/screen/Screen.h"
 
@@ -45,6 +46,9 @@ class Backend {
     virtual bool waitForHost(const Screen& screen, int fd, short events, int timeoutMs) = 0;
     // A whole key with this code is waiting, behind other keys or not (nothing is taken).
     virtual bool keyWaiting(int code) = 0;
+    // The run waits for the printer file `file`, which another run holds: a backend that
+    // shows no screen says so in its own way. The screen it is given meanwhile shows it.
+    virtual void printerBusy(std::string_view file) { (void)file; }
     // The signal that asked the run to end (SIGTERM, SIGHUP, ...), or 0.
     virtual int endSignal() const { return 0; }
     // The graphics screen was switched on; false when the display has no such mode.

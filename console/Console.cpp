@@ -20,11 +20,19 @@ namespace console {
 namespace {
 constexpr int kEntryWidth = 12;  // a directory listing's entry, "NAME    .EXT"
 
-ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, HostWait& wait) {
+ByteSink& printerSinkFor(ConsoleSetup& setup, std::unique_ptr<ByteSink>& own, HostWait& wait,
+                         FileSink*& file) {
     if (setup.printerSink) return *setup.printerSink;
     // Named as a user would name it: "lpt1.out" in the start directory ".", not "./lpt1.out".
-    own = std::make_unique<FileSink>(
-        (std::filesystem::path(setup.startDirectory) / kPrinterFile).lexically_normal(), wait);
+    const std::filesystem::path path =
+        setup.printerFile.empty()
+            ? (std::filesystem::path(setup.startDirectory) / kPrinterFile).lexically_normal()
+            : std::filesystem::path(setup.printerFile);
+    auto sink = std::make_unique<FileSink>(
+        path, wait,
+        setup.printerTakenBack ? FileSink::Keeping::OnlyIfKept : FileSink::Keeping::AsPrinted);
+    file = sink.get();
+    own = std::move(sink);
     return *own;
 }
 }  // namespace
@@ -35,9 +43,25 @@ Console::Console(Backend& backend, ConsoleSetup setup)
       wait_(backend, screen_, setup.waitLimits),
       drives_(std::make_unique<const DriveSet>(setup.startDirectory)),
       files_(*drives_, wait_),
-      printer_(printerSinkFor(setup, ownSink_, wait_)),
+      printer_(printerSinkFor(setup, ownSink_, wait_, printerFile_)),
       date_(std::move(setup.date)) {
-    wait_.setBeforeWaiting([this] { writeHeld(); });
+    // Pages printed reach the printer file before the run waits for its input, however
+    // long that takes; a wait of the printer's own is inside the printer, which is busy.
+    wait_.setBeforeWaiting([this](HostWait::Transfer transfer) {
+        writeHeld();
+        if (transfer == HostWait::Transfer::Reading) printer_.passOnPrinted();
+    });
+    if (printerFile_)
+        printerFile_->refuseFilesInUse(
+            [this](const FileIdentity& identity) { return files_.holds(identity); });
+}
+
+void Console::openPrinter() {
+    if (printerFile_) printerFile_->open();
+}
+
+void Console::keepPrinted() {
+    if (printerFile_) printerFile_->keep();
 }
 
 Console::~Console() = default;

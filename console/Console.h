@@ -28,7 +28,13 @@ namespace console {
 struct ConsoleSetup {
     std::string startDirectory = ".";  // the host folder that holds the drives
     DateSource date = localDate;
-    ByteSink* printerSink = nullptr;  // default: appends to the printer file (kPrinterFile)
+    ByteSink* printerSink = nullptr;  // default: appends to the printer file below
+    // The printer file: a host path, or "-" for standard output; empty: kPrinterFile in
+    // the start directory.
+    std::string printerFile;
+    // A run that does not go through (keepPrinted() not called) leaves the printer file as
+    // it found it; otherwise what is printed stays printed.
+    bool printerTakenBack = false;
     WaitWithScreen::Limits waitLimits;
 };
 
@@ -38,6 +44,7 @@ inline constexpr int kBreakStatus = 130;
 
 using ErrorHandler = std::function<void(const ConsoleError&)>;
 
+class FileSink;
 class HeldWriting;
 
 class Console {
@@ -127,9 +134,13 @@ class Console {
     void plotPoint(int x, int y);
     void drawPath(std::string_view commands);
 
-    // Printer and date.
+    // Printer and date. The printer file opens on the first byte printed, or at
+    // openPrinter(); a file the run has open is never the printer file (55).
     Printer& printer() { return printer_; }
     void setPrinterWidthUnlimited() { printer_.setWidthUnlimited(); }
+    void openPrinter();
+    // The run went through: a printer file that is taken back otherwise keeps its pages.
+    void keepPrinted();
     std::string today() const;
 
     // Runs a program body: returns the exit status once it ends by endRun(), by an error
@@ -161,6 +172,7 @@ class Console {
     std::unique_ptr<const DriveSet> drives_;
     TextFiles files_;
     std::unique_ptr<ByteSink> ownSink_;
+    FileSink* printerFile_ = nullptr;  // ownSink_, unless the setup gave a sink
     Printer printer_;
     DateSource date_;
     ErrorHandler handler_;

@@ -41,7 +41,7 @@ std::optional<WaitWithScreen::Clock::time_point> WaitWithScreen::giveUpAt(
     std::optional<Clock::time_point> at;
     if (breakKey_ == 0 && limits_.stall) at = start + *limits_.stall;
     if (const auto status = endAsked()) {
-        if (transfer == Transfer::Reading) throw EndRequested{*status};
+        if (transfer != Transfer::Writing) throw EndRequested{*status};
         if (!askedAt) askedAt = Clock::now();
         at = std::min(at.value_or(Clock::time_point::max()), *askedAt + limits_.ending);
     }
@@ -49,7 +49,7 @@ std::optional<WaitWithScreen::Clock::time_point> WaitWithScreen::giveUpAt(
 }
 
 bool WaitWithScreen::untilReady(int fd, short events, Transfer transfer) {
-    if (bringUpToDate_) bringUpToDate_();
+    if (bringUpToDate_) bringUpToDate_(transfer);
     const auto start = Clock::now();
     std::optional<Clock::time_point> askedAt;
     for (;;) {
@@ -62,13 +62,42 @@ bool WaitWithScreen::untilReady(int fd, short events, Transfer transfer) {
 }
 
 void WaitWithScreen::untilDone(const DoneWithin& doneWithin, Transfer transfer) {
-    if (bringUpToDate_) bringUpToDate_();
+    if (bringUpToDate_) bringUpToDate_(transfer);
     const auto start = Clock::now();
     std::optional<Clock::time_point> askedAt;
     for (;;) {
         giveUpAt(start, transfer, askedAt);
         backend_.waitForHost(screen_, -1, 0, 0);
         if (doneWithin(kThreadSlice)) return;
+    }
+}
+
+// The note is written on a copy of the screen: the program's own screen is as it was once
+// the wait is over.
+bool WaitWithScreen::untilTrue(Awaited awaited, std::string_view file,
+                               const std::function<bool()>& ready) {
+    if (bringUpToDate_) bringUpToDate_(Transfer::Opening);
+    if (ready()) return true;
+    Screen noted = screen_;
+    if (awaited == Awaited::Printer) {
+        noted.setCursor(kNotePlace);
+        noted.putText(kPrinterBusy);
+        backend_.printerBusy(file);
+    }
+    const auto start = Clock::now();
+    std::optional<Clock::time_point> askedAt;
+    for (;;) {
+        const auto limit = giveUpAt(start, Transfer::Opening, askedAt);
+        const auto now = Clock::now();
+        if (limit && now >= *limit) return false;
+        const int timeout = static_cast<int>(
+            limit ? std::min<long long>(millisecondsUntil(*limit, now), kAskAgain.count())
+                  : kAskAgain.count());
+        backend_.waitForHost(noted, -1, 0, timeout);
+        if (ready()) {
+            if (awaited == Awaited::Printer) backend_.present(screen_);
+            return true;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "console/Backend.h"
 #include "console/files/HostWait.h"
@@ -31,12 +32,20 @@ class WaitWithScreen : public HostWait {
 
     bool untilReady(int fd, short events, Transfer transfer) override;
     void untilDone(const DoneWithin& doneWithin, Transfer transfer) override;
+    // While the printer file is held by another run, the display shows a note that says
+    // so (kPrinterBusy), and the backend is told.
+    bool untilTrue(Awaited awaited, std::string_view file,
+                   const std::function<bool()>& ready) override;
 
     // Called before every wait, so that what the display shows meanwhile is up to date
-    // (the console writes what it holds back).
-    void setBeforeWaiting(std::function<void()> bringUpToDate) {
+    // (the console writes what it holds back), and told what the wait is for.
+    void setBeforeWaiting(std::function<void(Transfer)> bringUpToDate) {
         bringUpToDate_ = std::move(bringUpToDate);
     }
+    // The note, and where it stands, over the screen shown while the printer is busy.
+    static constexpr std::string_view kPrinterBusy =
+        "Printer busy - waiting for another run to finish printing";
+    static constexpr ScreenPos kNotePlace{24, 5};
     // A key with this code ends the run when it is typed while a read waits (0: none).
     void setBreakKey(int code) { breakKey_ = code; }
     // From here on the run is ending: no wait ends it again, and every wait is bounded.
@@ -58,7 +67,7 @@ class WaitWithScreen : public HostWait {
     Backend& backend_;
     const Screen& screen_;
     const Limits limits_;
-    std::function<void()> bringUpToDate_;
+    std::function<void(Transfer)> bringUpToDate_;
     int breakKey_ = 0;
     bool ending_ = false;
 };

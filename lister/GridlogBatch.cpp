@@ -20,7 +20,8 @@ bool isPrinterFailure(const console::ConsoleError& error) {
 }
 
 // The printer's failures are raised by the printer sink; every other one comes from reading
-// the listing.
+// the listing. The printer file is opened, and so held by this run, before the first item
+// is read: a file that is the listing itself is refused before anything is printed.
 int printWithoutScreens(console::Console& con, const BatchListing& batch) {
     auto state = std::make_unique<GridlogState>();
     state->settings = batch.settings;
@@ -29,6 +30,7 @@ int printWithoutScreens(console::Console& con, const BatchListing& batch) {
         con.setPrinterWidthUnlimited();
         con.setGraphicsScreen();
         con.files().openHostInput(kListingFile, batch.listing);
+        con.openPrinter();
         printListing(con, *state);
         con.printer().flush();
     } catch (const console::ConsoleError& error) {
@@ -39,6 +41,7 @@ int printWithoutScreens(console::Console& con, const BatchListing& batch) {
     }
     if (const std::string why = whyNothingPrinted(*state); !why.empty())
         throw std::runtime_error(why);
+    con.keepPrinted();
     return state->pagesPrinted;
 }
 

@@ -8,7 +8,6 @@
 #include "console/cli/CommandLine.h"
 #include "console/cli/RunWithoutScreens.h"
 #include "console/cli/base/Messages.h"
-#include "console/files/FileSink.h"
 #include "console/terminal/TerminalRun.h"
 #include "console/values/EntryParsing.h"
 #include "lister/Gridlog.h"
@@ -64,21 +63,19 @@ int runFromArguments(const console::Arguments& arguments) {
         !takeAnswer(arguments, "rows", rowsPerPageFromAnswer, settings.rowsPerPage, refusal))
         return console::refuseArguments(kInfo, refusal);
     batch.listing = operands[0];
+    const std::string printerFile = operands.size() == 2 ? operands[1] : console::kPrinterFile;
+    const bool toStandardOutput = printerFile == "-";
+    batch.printerFile = toStandardOutput ? "standard output" : printerFile;
+    console::ConsoleSetup setup;
+    setup.printerFile = printerFile;
     // A failed run adds nothing to the printer file, so that the pages there are those of
     // runs that went through.
-    console::FileSink printer(operands.size() == 2 ? operands[1] : console::kPrinterFile,
-                              console::HostWait::plain(), console::FileSink::Keeping::OnlyIfKept);
-    batch.printerFile = printer.name();
-    console::ConsoleSetup setup;
-    setup.printerSink = &printer;
-    const console::HeadlessRun run{kStatusPlace, printer.toStandardOutput(),
-                                   arguments.has("quiet")};
-    const int status = console::runWithoutScreens(kInfo, setup, run, [&](console::Console& con) {
+    setup.printerTakenBack = true;
+    const console::HeadlessRun run{kStatusPlace, toStandardOutput, arguments.has("quiet")};
+    return console::runWithoutScreens(kInfo, setup, run, [&](console::Console& con) {
         const int pages = printWithoutScreens(con, batch);
-        return pagesReport(pages, printer.name(), printer.toStandardOutput());
+        return pagesReport(pages, batch.printerFile, toStandardOutput);
     });
-    if (status == 0) printer.keep();
-    return status;
 }
 
 // What the run printed is said once the terminal is restored, never on its screens; a run

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
+
+#include "console/cli/base/Messages.h"
 
 namespace console {
 
@@ -43,7 +46,10 @@ std::string elideMiddle(const std::string& text, std::size_t room) {
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(ScreenPos progress, int progressFd)
-    : place_(progress), fd_(progressFd) {
+    : HeadlessBackend(program_invocation_short_name, progress, progressFd) {}
+
+HeadlessBackend::HeadlessBackend(std::string program, ScreenPos progress, int progressFd)
+    : program_(std::move(program)), place_(progress), fd_(progressFd) {
     if (fd_ >= 0)
         ticker_ = std::make_unique<ProgressTicker>(attention_, attention::kLook, kShowEvery);
 }
@@ -58,6 +64,13 @@ void HeadlessBackend::waitForKey(const Screen&) {
 void HeadlessBackend::screenChanged(const Screen& screen) {
     attention_.fetch_and(~attention::kLook, std::memory_order_relaxed);
     show(progressText(screen));
+}
+
+void HeadlessBackend::printerBusy(std::string_view file) {
+    if (saidBusy_) return;
+    saidBusy_ = true;
+    clearProgress();
+    say(program_, aboutFile(file, "waiting for another run to finish printing into it"));
 }
 
 bool HeadlessBackend::waitForHost(const Screen& screen, int fd, short events, int timeoutMs) {

@@ -19,6 +19,8 @@ class HeadlessBackend : public Backend {
     // place that the program's progress screen exports). `progressFd` is a terminal to show
     // it on, or -1 for none.
     HeadlessBackend(ScreenPos progress, int progressFd);
+    // The same for the program `program`, which says on standard error what it waits for.
+    HeadlessBackend(std::string program, ScreenPos progress, int progressFd);
 
     // A run without the screens takes no keys: polls find none, and waiting is a fault.
     std::string pollKey() override { return {}; }
@@ -29,6 +31,9 @@ class HeadlessBackend : public Backend {
     // A run without the screens waits on the host with nothing to show but its progress.
     bool waitForHost(const Screen& screen, int fd, short events, int timeoutMs) override;
     bool keyWaiting(int) override { return false; }
+    // Said once in a run, on a line of its own: the run may wait long, with nothing else
+    // to show for it.
+    void printerBusy(std::string_view file) override;
     bool enterGraphics() override { return true; }
     void finish(const Screen&, bool, const std::string&) override { clearProgress(); }
     // Raised by the ticker only, so never when there is no progress line: between two
@@ -43,8 +48,10 @@ class HeadlessBackend : public Backend {
     std::string progressText(const Screen& screen) const;
     void show(const std::string& text);
 
+    std::string program_;
     ScreenPos place_;
     int fd_;
+    bool saidBusy_ = false;
     std::string shown_;
     AttentionFlags attention_{0};
     std::unique_ptr<ProgressTicker> ticker_;  // with a progress line only

@@ -41,7 +41,7 @@ int runWithoutScreens(const ProgramInfo& info, ConsoleSetup setup, const Headles
                       const std::function<std::vector<std::string>(Console&)>& body) {
     cleanUpOnSignals();
     const bool shown = !run.quiet && progressShown(run.writesStandardOutput);
-    HeadlessBackend backend(run.progress, shown ? STDERR_FILENO : -1);
+    HeadlessBackend backend(std::string(info.name), run.progress, shown ? STDERR_FILENO : -1);
     std::vector<std::string> report;
     int status = 0;
     try {

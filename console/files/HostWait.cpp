@@ -1,9 +1,11 @@
-// The plain wait: poll() on the descriptor, or the thread's own wait, with no limit.
+// The plain wait: poll() on the descriptor, the thread's own wait, or asking again, with no
+// limit.
 #include "console/files/HostWait.h"
 
 #include <poll.h>
 
 #include <cerrno>
+#include <thread>
 
 namespace console {
 
@@ -20,6 +22,11 @@ class PlainHostWait : public HostWait {
     void untilDone(const DoneWithin& doneWithin, Transfer) override {
         while (!doneWithin(std::chrono::hours(1))) {
         }
+    }
+    bool untilTrue(Awaited, std::string_view, const std::function<bool()>& ready) override {
+        while (!ready())
+            std::this_thread::sleep_for(kAskAgain);
+        return true;
     }
 };
 

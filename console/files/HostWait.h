@@ -6,12 +6,20 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
 
 namespace console {
 
 class HostWait {
   public:
-    enum class Transfer { Reading, Writing };
+    // What is waited for: nothing of a read has happened yet, nor of an opening; a write
+    // may have begun.
+    enum class Transfer { Reading, Writing, Opening };
+    // What a wait that no descriptor can end is for.
+    enum class Awaited {
+        Partner,  // the other end of a FIFO, which has not opened it yet
+        Printer,  // the printer file, which another run holds while it prints
+    };
     // Waits at most the given time for a thread's work; true once it is done.
     using DoneWithin = std::function<bool(std::chrono::milliseconds)>;
 
@@ -25,6 +33,15 @@ class HostWait {
     // A disk always answers in the end: this wait never gives up, but one for reading may
     // end the run as above.
     virtual void untilDone(const DoneWithin& doneWithin, Transfer transfer) = 0;
+    // Waits until `ready()` holds, asking it again every few milliseconds: for what no
+    // descriptor tells of. The wait is an opening's: it may end the run as a read's does,
+    // and is false when the host has stalled for longer than the console allows. `file`
+    // names what is waited for.
+    virtual bool untilTrue(Awaited awaited, std::string_view file,
+                           const std::function<bool()>& ready) = 0;
+
+    // How often untilTrue() asks again.
+    static constexpr std::chrono::milliseconds kAskAgain{20};
 
     // Waits as long as it takes, with nothing shown and no keys heard: for files and
     // printers used without a console.

@@ -3,6 +3,7 @@
 #include "console/files/ReadAhead.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +13,15 @@
 
 namespace console {
 
+namespace {
+bool isFifo(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode);
+}
+}  // namespace
+
 ReadAhead::ReadAhead(int fd, std::size_t pieceSize, bool background, HostWait& wait)
-    : fd_(fd), pieceSize_(pieceSize), background_(background), wait_(wait) {}
+    : fd_(fd), pieceSize_(pieceSize), background_(background), fifo_(isFifo(fd)), wait_(wait) {}
 
 ReadAhead::~ReadAhead() {
     if (!reader_.joinable()) return;
@@ -31,12 +39,27 @@ ReadAhead::Piece ReadAhead::emptyPiece() const {
     return piece;
 }
 
+// A FIFO read as it is opened, without waiting, reads as ended (0) both before its first
+// writer comes and after its last writer left; only the second is the end. Until a writer
+// has come, it is not even readable: a writer that came and went leaves the hang-up.
+bool ReadAhead::writerYetToCome() const {
+    if (!fifo_) return false;
+    pollfd waiting{fd_, POLLIN, 0};
+    return ::poll(&waiting, 1, 0) == 0;
+}
+
 // One read, as large as a piece (a pipe or a device may give fewer bytes). Only a pipe or a
 // device, read on the caller's thread, can have nothing yet; a regular file always answers.
 void ReadAhead::readInto(Piece& piece) const {
     if (!piece.bytes) piece.bytes.reset(new unsigned char[pieceSize_ + 1]);
     for (;;) {
         const ssize_t got = ::read(fd_, piece.bytes.get() + 1, pieceSize_);
+        if (got == 0 && writerYetToCome()) {
+            if (wait_.untilReady(fd_, POLLIN, HostWait::Transfer::Reading)) continue;
+            piece.size = 0;
+            piece.error = ETIMEDOUT;
+            return;
+        }
         if (got >= 0) {
             piece.error = 0;
             piece.size = static_cast<std::size_t>(got);

@@ -1,7 +1,8 @@
 // Reading a file's next pieces on a thread of its own while the program works through the
 // current one. The program stays on its one thread and sees the pieces exactly as reads
 // would have given them, a read failure included, in the piece where it happened. Whenever
-// the program would have to wait for a piece, the host wait it was given takes over.
+// the program would have to wait for a piece, the host wait it was given takes over: also
+// for a FIFO whose writer has not come yet, which is not at its end.
 #pragma once
 
 #include <condition_variable>
@@ -45,6 +46,7 @@ class ReadAhead {
 
   private:
     void readInto(Piece& piece) const;
+    bool writerYetToCome() const;
     void readInTurn(Piece& piece, std::unique_lock<std::mutex>& lock);
     void startReader();
     void run();
@@ -52,6 +54,7 @@ class ReadAhead {
     const int fd_;
     const std::size_t pieceSize_;
     const bool background_;
+    const bool fifo_;  // a FIFO or a pipe, which may have no writer yet
     HostWait& wait_;
 
     std::mutex mutex_;

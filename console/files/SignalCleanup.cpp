@@ -6,6 +6,7 @@
 
 #include "console/files/EndingSignals.h"
 #include "console/files/NewFiles.h"
+#include "console/files/UndoableAppend.h"
 
 namespace console {
 
@@ -14,6 +15,7 @@ namespace {
 // Every other signal is blocked meanwhile; the one raised again is delivered, with its
 // usual course, as the handler returns.
 extern "C" void cleanUpAndEnd(int signal) {
+    UndoableAppend::undoAllNoted();
     new_files::removeAll();
     std::signal(signal, SIG_DFL);
     std::raise(signal);

@@ -11,22 +11,11 @@
 
 #include "console/files/Creatable.h"
 #include "console/files/HostError.h"
+#include "console/files/RetryingOpen.h"
 #include "console/files/TextFileHost.h"
 #include "console/values/ConsoleError.h"
 
 namespace console {
-
-namespace {
-
-int openRetrying(const char* path, int flags) {
-    int fd;
-    do {
-        fd = ::open(path, flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-}  // namespace
 
 TextFile::TextFile(std::unique_ptr<Host> host, Mode mode, int number, std::string_view name,
                    HostWait& wait)
@@ -51,7 +40,8 @@ TextFile::TextFile(std::unique_ptr<Host> host, Mode mode, int number, std::strin
     }
 }
 
-// Opening never waits: without O_NONBLOCK a FIFO's open waits for its partner.
+// Opening never waits: without O_NONBLOCK a FIFO's open waits for its partner, with no way
+// to end the wait. Its reads wait instead, until a writer comes (ReadAhead).
 std::unique_ptr<TextFile> TextFile::openInput(const std::string& path, int number,
                                               std::string_view name, HostWait& wait) {
     const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -68,11 +58,22 @@ std::unique_ptr<TextFile> TextFile::openInput(const std::string& path, int numbe
         new TextFile(std::make_unique<Host>(fd), Mode::Input, number, name, wait));
 }
 
+// A FIFO whose reader has not come yet (ENXIO) is waited for, as a slow pipe is.
 std::unique_ptr<TextFile> TextFile::openOutput(const std::string& path, int number,
                                                std::string_view name, HostWait& wait) {
-    const int fd = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+    int fd = openRetrying(path.c_str(), kFlags);
+    int error = fd < 0 ? errno : 0;
+    if (error == ENXIO) {
+        const bool came = wait.untilTrue(HostWait::Awaited::Partner, name, [&] {
+            fd = openRetrying(path.c_str(), kFlags);
+            error = fd < 0 ? errno : 0;
+            return error != ENXIO;
+        });
+        if (!came) error = ETIMEDOUT;
+    }
     if (fd < 0)
-        raiseHostError(errno, HostAction::OpenOutput, {number, std::string(name)},
+        raiseHostError(error, HostAction::OpenOutput, {number, std::string(name)},
                        "opening " + std::string(name));
     return std::unique_ptr<TextFile>(
         new TextFile(std::make_unique<Host>(fd), Mode::Output, number, name, wait));

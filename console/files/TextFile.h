@@ -46,13 +46,13 @@ class TextFile {
     static constexpr std::int64_t kEmptiedBehind = 8 << 20;
 
     // `number` and `name` only name the file in the reports of its failures. A FIFO with no
-    // writer opens as an empty input.
+    // writer yet opens at once, and its first read waits for one.
     static std::unique_ptr<TextFile> openInput(const std::string& path, int number,
                                                std::string_view name,
                                                HostWait& wait = HostWait::plain());
     // Opens (creating when missing) without emptying, so that the caller can look at the
-    // identity first; empty() then truncates it. A FIFO with no reader is a device that is
-    // not there (68).
+    // identity first; empty() then truncates it. A FIFO with no reader yet is waited for
+    // (a wait that gives up is a time-out, 24).
     static std::unique_ptr<TextFile> openOutput(const std::string& path, int number,
                                                 std::string_view name,
                                                 HostWait& wait = HostWait::plain());

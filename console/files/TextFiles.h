@@ -80,6 +80,8 @@ class TextFiles {
     // whole. Raises 52 or 54 as a write would.
     void leaveUnfinished(int number) { output(number).setEnding(TextFile::Ending::Plain); }
     bool isOpen(int number) const { return valid(number) && open_[number] != nullptr; }
+    // Whether the host file is open under any number, whatever name or link reached it.
+    bool holds(const FileIdentity& identity) const { return openElsewhere(identity, false); }
 
   private:
     static bool valid(int number) { return number >= 1 && number <= kMaxFileNumber; }

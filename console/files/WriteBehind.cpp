@@ -125,7 +125,7 @@ void WriteBehind::run() {
         writing_ = true;
         const bool failed = error_ != 0;
         lock.unlock();
-        const int error = failed ? 0 : writeOut(piece);
+        const int error = failed ? 0 : writeThroughGate(piece);
         piece.clear();
         const std::size_t capacity = std::max(piece.capacity(), pieceCapacity_);
         // A piece smaller than the others (one of the program's first) comes back as large.
@@ -149,6 +149,16 @@ void WriteBehind::run() {
         }
         lock.lock();
     }
+}
+
+// A closed gate means the run is ending by a signal that takes the file back: the piece is
+// not written.
+int WriteBehind::writeThroughGate(const std::string& piece) {
+    if (!gate_) return writeOut(piece);
+    if (!gate_->enter()) return ECANCELED;
+    const int error = writeOut(piece);
+    gate_->leave();
+    return error;
 }
 
 // A large output is sent on its way to the disk while it is being written, so that a sync

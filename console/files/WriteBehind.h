@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "console/files/HostWait.h"
+#include "console/files/WriteGate.h"
 
 namespace console {
 
@@ -45,6 +46,9 @@ class WriteBehind {
     int finish(std::string& last);
     // The pieces this writer makes, and those it gives back, have at least this capacity.
     void makePiecesOf(std::size_t capacity) { pieceCapacity_ = capacity; }
+    // The writer thread's writes go through `gate`, which a signal handler may close
+    // before it takes the file back (UndoableAppend); set before the first write.
+    void passThrough(WriteGate* gate) { gate_ = gate; }
     int finish() {
         std::string none;
         return finish(none);
@@ -55,6 +59,7 @@ class WriteBehind {
     void run();
     std::string touchedPiece(std::size_t capacity) const;
     int writeOut(const std::string& piece);
+    int writeThroughGate(const std::string& piece);
     int writeAll(const char* data, std::size_t size);
     void waitUntil(const std::function<bool()>& done);
 
@@ -77,6 +82,7 @@ class WriteBehind {
     // Set once the program waits for the last pieces: no new piece is wanted any more.
     std::atomic<bool> ending_ = false;
     int error_ = 0;
+    WriteGate* gate_ = nullptr;
     std::thread writer_;
 };
 

@@ -36,6 +36,12 @@ class Printer {
     }
     // Passes every gathered byte on to the sink.
     void flush();
+    // Hands what is gathered to the sink now, without waiting for the sink to write it:
+    // for a program about to wait, between its calls on the printer.
+    void passOnPrinted() {
+        printRoom();
+        passOn();
+    }
 
     // A piece is passed on once it holds bufferSize() bytes, so it has room for one text
     // more than that without growing.

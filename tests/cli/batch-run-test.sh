@@ -182,14 +182,15 @@ expect_failure 2 "gridlog: --page-width takes a number from -32768 to 32767, not
   "$gridlog" --page-width 99999 --rows abc b:DEMO.prn
 expect_failure 2 "a LISTING is needed" "$gridlog" --rows 3
 expect_failure 2 "unexpected argument 'c'" "$gridlog" a b c
-# A printer file that fills up part of the way through is cut back to what it held.
+# A printer file that fills up part of the way through is cut back to what it held; the
+# file-size limit is a full disk, whatever its signal would do.
 for row in $(seq 200); do printf 'A%d: a cell text long enough to fill the pages\r\n' "$row"; done >long.prn
 printf 'older pages\r\n' >pages.out
-err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn pages.out 2>&1); status=$?
+err=$(ulimit -f 16; "$gridlog" long.prn pages.out 2>&1); status=$?
 [ $status -eq 1 ] && [ "$err" = "gridlog: pages.out: no room left on the disk" ] ||
   fail "a printer file that fills up exited $status: '$err'"
 [ "$(cat pages.out)" = $'older pages\r' ] || fail "a failed run left $(wc -c <pages.out) bytes in the printer file"
-err=$(trap '' XFSZ; ulimit -f 16; "$gridlog" long.prn new.out 2>&1)
+err=$(ulimit -f 16; "$gridlog" long.prn new.out 2>&1)
 [ -e new.out ] && fail "a failed run left the printer file it made"
 if [ -w /dev/full ]; then
   err=$("$gridlog" b:DEMO.prn - 2>&1 >/dev/full); status=$?

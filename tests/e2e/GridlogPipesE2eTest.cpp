@@ -1,8 +1,11 @@
 // GRIDLOG in a real terminal with listings and printer files that are FIFOs, devices or
 // limited in size: each ends the run with its report or as usual, never stuck; a slow
-// listing and a slow printer still show the screen and hear Esc; a termination signal
-// while the listing keeps GRIDLOG waiting leaves the printer file with whole pages.
+// listing, a slow printer and a FIFO whose partner has not come yet still show the screen
+// and hear Esc; a termination signal while the listing keeps GRIDLOG waiting leaves the
+// printer file with whole pages.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,34 +102,47 @@ class GridlogPipesE2e : public ::testing::Test {
     }
 };
 
-TEST_F(GridlogPipesE2e, SpecialFilesEndTheRunWithTheirReport) {
+// Each case ends the run as it says: with a report, or with every page printed where they
+// go. A FIFO whose partner has not come yet is waited for as long as it takes, with the
+// screen up to date: the partner that comes a moment later gets every page, and Esc ends
+// a wait for one that never comes.
+TEST_F(GridlogPipesE2e, SpecialFilesEndTheRunAsTheySay) {
     struct Case {
         const char* what;
         std::function<void(const GridlogShell&)> prepare;
         const char* before;  // on the command line, before the program
         const char* name;
+        const char* escAfter;  // Esc is pressed once the screen shows this
         const char* status;
-        const char* report;  // the first line on standard error; none: one page printed
+        const char* report;  // the first line on standard error
+        const char* pages;   // a file that gets every page
     };
     const Case cases[] = {
-        {"a listing FIFO that nobody writes: an empty listing",
-         [](const GridlogShell& shell) { shell.fifo("B/PIPE.PRN"); }, "", "PIPE", "0", nullptr},
+        {"a listing FIFO that nobody comes to write",
+         [](const GridlogShell& shell) { shell.fifo("B/PIPE.PRN"); }, "", "PIPE",
+         "Press [esc] to terminate run", "0", nullptr, nullptr},
+        {"a listing FIFO whose writer comes a moment later",
+         [](const GridlogShell& shell) { shell.fifo("B/PIPE.PRN"); },
+         "(sleep 0.3; cat B/OTHER.PRN >B/PIPE.PRN) & ", "PIPE", nullptr, "0", nullptr, "lpt1.out"},
         {"a listing that is a link to /dev/zero",
          [](const GridlogShell& shell) {
              fs::create_symlink("/dev/zero", shell.folder.path() / "B/ZERO.PRN");
          },
-         "", "ZERO", "1",
-         "stderr: gridlog: b:ZERO.prn: input/output error (Device I/O Error, error 57)"},
-        {"a printer FIFO that nobody reads",
-         [](const GridlogShell& shell) { shell.fifo("lpt1.out"); }, "", "OTHER", "1",
-         "stderr: gridlog: lpt1.out: cannot be written (Device Timeout, error 24)"},
+         "", "ZERO", nullptr, "1",
+         "stderr: gridlog: b:ZERO.prn: input/output error (Device I/O Error, error 57)", nullptr},
+        {"a printer FIFO that nobody comes to read",
+         [](const GridlogShell& shell) { shell.fifo("lpt1.out"); }, "", "OTHER", "Rows.. 41", "0",
+         nullptr, nullptr},
+        {"a printer FIFO whose reader comes a moment later",
+         [](const GridlogShell& shell) { shell.fifo("lpt1.out"); },
+         "(sleep 0.3; cat lpt1.out >pages.out) & ", "OTHER", nullptr, "0", nullptr, "pages.out"},
         {"a printer FIFO whose reader leaves after 100 bytes",
          [](const GridlogShell& shell) { shell.fifo("lpt1.out"); },
-         "head -c 100 lpt1.out >/dev/null & ", "OTHER", "1",
-         "stderr: gridlog: lpt1.out: cannot be written (Device Fault, error 25)"},
+         "head -c 100 lpt1.out >/dev/null & ", "OTHER", nullptr, "1",
+         "stderr: gridlog: lpt1.out: cannot be written (Device Fault, error 25)", nullptr},
         {"the printer file past the file-size limit", [](const GridlogShell&) {}, "ulimit -f 1; ",
-         "OTHER", "1",
-         "stderr: gridlog: lpt1.out: no room left on the disk (Out of Paper, error 27)"},
+         "OTHER", nullptr, "1",
+         "stderr: gridlog: lpt1.out: no room left on the disk (Out of Paper, error 27)", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,12 +151,22 @@ TEST_F(GridlogPipesE2e, SpecialFilesEndTheRunWithTheirReport) {
         c.prepare(shell);
         shell.start(c.before);
         shell.answer(c.name);
+        if (c.escAfter) {
+            ASSERT_TRUE(shell.tmux->waitFor(c.escAfter)) << shell.tmux->capture();
+            shell.tmux->keys({"Escape"});
+        }
         shell.expectEnd(c.status);
         if (c.report) {
             EXPECT_TRUE(shell.tmux->waitFor(c.report)) << shell.tmux->capture();
-        } else {
-            const std::string printed = fileBytes(shell.folder.path() / "lpt1.out");
-            EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 1);
+        }
+        if (c.pages) {
+            const std::string pages = pagesInMemory(listingOf(300, 8), c.name);
+            const std::string printed = fileBytes(shell.folder.path() / c.pages);
+            EXPECT_EQ(printed.size(), pages.size());
+            EXPECT_TRUE(printed == pages);
+        }
+        if (c.escAfter) {
+            EXPECT_FALSE(fs::is_regular_file(shell.folder.path() / "lpt1.out"));
         }
     }
 }
@@ -209,6 +236,86 @@ TEST_F(GridlogPipesE2e, ATerminationSignalLeavesWholePages) {
     EXPECT_GT(printed.size(), 1u << 20);
     EXPECT_EQ(printed.size(), lastBatch);
     EXPECT_TRUE(printed == pages.substr(0, lastBatch));
+}
+
+// Another run that holds the printer file, as a printing run holds it, until it is done.
+class OtherRun {
+  public:
+    explicit OtherRun(const fs::path& path)
+        : fd_(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+    }
+    ~OtherRun() { done(); }
+    void done() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+// While another run holds the printer file, the screen says that the printer is busy and
+// Esc ends the wait; once the other run is done, the pages follow its own.
+TEST_F(GridlogPipesE2e, ABusyPrinterIsWaitedForAndEscEndsTheWait) {
+    const std::string pages = pagesInMemory(listingOf(300, 8), "OTHER");
+    for (const bool esc : {true, false}) {
+        SCOPED_TRACE(esc ? "Esc" : "the other run ends");
+        GridlogShell shell;
+        ASSERT_TRUE(shell.tmux->started());
+        shell.folder.write("lpt1.out", "other pages\r\n");
+        OtherRun other(shell.folder.path() / "lpt1.out");
+        shell.start();
+        shell.answer("OTHER");
+        ASSERT_TRUE(
+            shell.tmux->waitFor("Printer busy - waiting for another run to finish printing"))
+            << shell.tmux->capture();
+        EXPECT_NE(shell.tmux->capture().find("Press [esc] to terminate run"), std::string::npos);
+        if (esc) {
+            shell.tmux->keys({"Escape"});
+        } else {
+            other.done();
+        }
+        shell.expectEnd("0");
+        const std::string printed = fileBytes(shell.folder.path() / "lpt1.out");
+        EXPECT_TRUE(printed == "other pages\r\n" + (esc ? std::string() : pages));
+    }
+}
+
+// Whether the process ignores the signal, as the host tells: SigIgn in its status is a mask
+// in hexadecimal, bit n - 1 for signal n.
+bool ignores(int pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("SigIgn:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+    return false;
+}
+
+// Started with the hang-up ignored (nohup), GRIDLOG keeps it ignored and goes on printing
+// when its terminal goes away, and every page reaches the printer file.
+TEST_F(GridlogPipesE2e, WithTheHangUpIgnoredTheRunOutlivesItsTerminal) {
+    const std::string listing = listingOf(600, 8);
+    const std::string pages = pagesInMemory(listing, "PIPE");
+    GridlogShell shell;
+    ASSERT_TRUE(shell.tmux->started());
+    shell.fifo("B/PIPE.PRN");
+    FifoWriter writer(shell.folder.path() / "B/PIPE.PRN", listing.substr(0, listing.size() / 3));
+    shell.start("trap '' HUP; sh -c 'echo $$ >gridlog.pid; exec \"$0\"' ");
+    shell.answer("PIPE");
+    ASSERT_TRUE(shell.tmux->waitFor("cells.. ")) << shell.tmux->capture();
+    const int pid = std::stoi(shell.folder.read("gridlog.pid"));
+    EXPECT_TRUE(ignores(pid, SIGHUP));
+    shell.tmux.reset();  // the terminal closes
+    ::kill(pid, SIGHUP);
+    writer.finish(listing.substr(listing.size() / 3));
+    const auto printerFile = shell.folder.path() / "lpt1.out";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fileBytes(printerFile).size() < pages.size() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string printed = fileBytes(printerFile);
+    EXPECT_EQ(printed.size(), pages.size());
+    EXPECT_TRUE(printed == pages);
 }
 
 }  // namespace

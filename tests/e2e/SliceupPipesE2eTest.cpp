@@ -1,11 +1,13 @@
 // SLICEUP in a real terminal with input and output files that are FIFOs, devices or limited
 // in size: each ends in the error screen with its code, never stuck and never killed, and
-// the program goes on as after any error (a FIFO that nobody writes is an empty input); an input
-// that comes a piece at a time shows the conversion screen while SLICEUP waits for it.
+// the program goes on as after any error (a FIFO that nobody comes to read is given up after
+// the device time-out, as SLICEUP hears no key while it converts); an input that comes a
+// piece at a time shows the conversion screen while SLICEUP waits for it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -119,18 +121,14 @@ TEST_F(SliceupPipesE2e, SpecialFilesEndInTheErrorScreen) {
         const char* error;
     };
     const Case cases[] = {
-        // Empty, its template record has no characters to show.
-        {"an input FIFO that nobody writes: an empty input",
-         [](const SliceupShell& shell) { shell.fifo("A/PIPE.TXT"); }, "", "pipe.txt", false,
-         "error 5 occurred in line 320"},
         {"an input that is a link to /dev/zero",
          [](const SliceupShell& shell) {
              fs::create_symlink("/dev/zero", shell.folder.path() / "A/ZERO.TXT");
          },
          "", "zero.txt", false, "error 57 occurred in line 270"},
-        {"an output FIFO that nobody reads",
+        {"an output FIFO that nobody comes to read",
          [](const SliceupShell& shell) { shell.fifo("B/OUT.PRN"); }, "", "irma.txt", true,
-         "error 68 occurred in line 600"},
+         "error 24 occurred in line 600"},
         {"an output FIFO whose reader leaves after 100 bytes",
          [](const SliceupShell& shell) { shell.fifo("B/OUT.PRN"); },
          "head -c 100 B/OUT.PRN >/dev/null & ", "big.txt", true, "error 25 occurred in line 660"},
@@ -148,7 +146,9 @@ TEST_F(SliceupPipesE2e, SpecialFilesEndInTheErrorScreen) {
             shell.markOneField();
             shell.tmux->type("n");
         }
-        shell.waitFor(c.error);
+        // The device time-out is 10 seconds.
+        ASSERT_TRUE(shell.tmux->waitFor(c.error, std::chrono::seconds(20)))
+            << shell.tmux->capture();
         shell.leaveAfterTheError();
     }
 }

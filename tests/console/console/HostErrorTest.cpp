@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "console/WaitWithScreen.h"
 #include "console/files/DirectoryListing.h"
 #include "console/files/FileSink.h"
 #include "console/files/HostError.h"
@@ -254,9 +256,11 @@ class PipesAndLimits : public ::testing::Test {
         small.rlim_cur = bytes;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
-    static std::optional<ErrorCode> codeOfPrinting(const std::filesystem::path& path,
-                                                   const std::function<void()>& after) {
-        FileSink sink(path);
+    // The printer waits as the console's printer does, giving up on a host that stalls.
+    std::optional<ErrorCode> codeOfPrinting(const std::filesystem::path& path,
+                                            const std::function<void()>& after) {
+        WaitWithScreen wait(t.backend, t.con.screen(), t.setup().waitLimits);
+        FileSink sink(path, wait);
         return codeOf([&] {
             sink.write("first bytes");
             after();
@@ -279,12 +283,19 @@ TEST_F(PipesAndLimits, EachFailureHasItsCode) {
         ErrorCode expected;
     };
     const Case cases[] = {
-        {"an output FIFO that nobody reads",
+        {"an output FIFO that nobody comes to read",
          [&] {
              fifo("A/NOBODY.PRN");
              return codeOf([&] { t.con.openOutput(2, "A:NOBODY.PRN"); });
          },
-         err::DeviceUnavailable},
+         err::DeviceTimeout},
+        {"an input FIFO that nobody comes to write",
+         [&] {
+             fifo("A/NOBODY.TXT");
+             t.con.openInput(1, "A:NOBODY.TXT");
+             return codeOf([&] { t.con.atEnd(1); });
+         },
+         err::DeviceTimeout},
         {"an output FIFO whose reader went away",
          [&] {
              GoneReader reader(fifo("A/GONE.PRN"));
@@ -302,7 +313,7 @@ TEST_F(PipesAndLimits, EachFailureHasItsCode) {
              return codeOf([&] { t.con.closeAll(); });
          },
          err::DiskFull},
-        {"a printer FIFO that nobody reads",
+        {"a printer FIFO that nobody comes to read",
          [&] { return codeOfPrinting(fifo("nobody.out"), [] {}); }, err::DeviceTimeout},
         {"a printer FIFO whose reader went away",
          [&] {
@@ -325,13 +336,53 @@ TEST_F(PipesAndLimits, EachFailureHasItsCode) {
     }
 }
 
-// A FIFO that nobody writes opens at once (an open that waited for a writer would never
-// end) and is an empty input.
-TEST_F(PipesAndLimits, AnInputFifoThatNobodyWritesIsEmpty) {
-    fifo("A/EMPTY.TXT");
-    t.con.openInput(1, "A:EMPTY.TXT");
-    EXPECT_TRUE(t.con.atEnd(1));
+// A FIFO opens at once (an open that waited for its partner could not be ended), and a
+// partner that comes a moment later is waited for, as a slow pipe is: the writer of an input,
+// the reader of an output or of the printer. Only a writer that came and went ends an input.
+TEST_F(PipesAndLimits, AFifoWaitsForItsPartner) {
+    const auto later = [](std::function<void()> partner) {
+        return std::thread([partner = std::move(partner)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            partner();
+        });
+    };
+    const auto input = fifo("A/LATE.TXT");
+    t.con.openInput(1, "A:LATE.TXT");
+    std::thread writer = later([&] { ::close(::open(input.c_str(), O_WRONLY)); });
+    EXPECT_TRUE(t.con.atEnd(1)) << "a writer that came and went";
+    writer.join();
     t.con.closeAll();
+    t.con.openInput(1, "A:LATE.TXT");
+    writer = later([&] {
+        const int fd = ::open(input.c_str(), O_WRONLY);
+        EXPECT_EQ(::write(fd, "LINE\r\n", 6), 6);
+        ::close(fd);
+    });
+    EXPECT_EQ(t.con.readLine(1), "LINE");
+    writer.join();
+    t.con.closeAll();
+
+    for (const char* name : {"A/LATE.PRN", "late.out"}) {
+        SCOPED_TRACE(name);
+        const auto output = fifo(name);
+        std::string got;
+        std::thread reader = later([&] {
+            const int fd = ::open(output.c_str(), O_RDONLY);
+            char bytes[4096];
+            for (ssize_t n; (n = ::read(fd, bytes, sizeof bytes)) > 0;)
+                got.append(bytes, static_cast<std::size_t>(n));
+            ::close(fd);
+        });
+        if (name == std::string("late.out")) {
+            EXPECT_EQ(codeOfPrinting(output, [] {}), std::nullopt);
+        } else {
+            t.con.openOutput(2, "A:LATE.PRN", TextFile::Ending::Plain);
+            t.con.writeItem(2, "x", After::Stay);
+            t.con.closeAll();
+        }
+        reader.join();
+        EXPECT_EQ(got.size(), name == std::string("late.out") ? 11 + 100000 : 1);
+    }
 }
 
 // A start directory deeper than the host's path limit: every drive name is one the host

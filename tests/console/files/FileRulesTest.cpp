@@ -106,20 +106,53 @@ TEST(FileRules, AReplacementKeepsTheOwnerWhenAsked) {
     }
 }
 
+// A file found is cut back to its length; one the run made is removed, unless another run
+// printed into it before this one held it, or its name reaches another file by now; a pipe
+// has its bytes as they go. A signal's handler takes back every file still noted, and one
+// that the run kept is no longer noted.
 TEST(FileRules, AnUndoneAppendLeavesTheFileAsItWas) {
     TempDir dir;
     dir.write("pages.out", "older pages\r\n");
+    dir.write("printed.out", "another run's pages\r\n");
     ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
-    const UndoableAppend existing((dir.path() / "pages.out").string());
-    const UndoableAppend made((dir.path() / "new.out").string());
-    const UndoableAppend pipe((dir.path() / "pipe").string());
-    dir.write("pages.out", "older pages\r\nand a torn pa");
-    dir.write("new.out", "a torn pa");
-    for (const UndoableAppend* undo : {&existing, &made, &pipe})
+    const auto append = [&](const char* name) {
+        return ::open((dir.path() / name).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK,
+                      0600);
+    };
+    const int reader = ::open((dir.path() / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    const int fds[] = {append("pages.out"), append("new.out"), append("printed.out"),
+                       append("moved.out"), append("pipe")};
+    UndoableAppend found(fds[0], (dir.path() / "pages.out").string(), false);
+    UndoableAppend made(fds[1], (dir.path() / "new.out").string(), true);
+    UndoableAppend madeThenPrinted(fds[2], (dir.path() / "printed.out").string(), true);
+    UndoableAppend moved(fds[3], (dir.path() / "moved.out").string(), true);
+    UndoableAppend pipe(fds[4], (dir.path() / "pipe").string(), false);
+    EXPECT_EQ(pipe.gate(), nullptr) << "a pipe has its bytes as they go";
+    for (const int fd : fds)
+        ASSERT_EQ(::write(fd, "a torn pa", 9), 9);
+    fs::rename(dir.path() / "moved.out", dir.path() / "elsewhere.out");
+    dir.write("moved.out", "somebody else's");
+    for (UndoableAppend* undo : {&found, &made, &madeThenPrinted, &moved, &pipe})
         undo->undo();
     EXPECT_EQ(dir.read("pages.out"), "older pages\r\n");
     EXPECT_FALSE(fs::exists(dir.path() / "new.out"));
-    EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe")) << "a pipe has its bytes as they go";
+    EXPECT_EQ(dir.read("printed.out"), "another run's pages\r\n");
+    EXPECT_EQ(dir.read("moved.out"), "somebody else's");
+    EXPECT_EQ(dir.read("elsewhere.out"), "");
+
+    // As a signal's handler takes them back: only what is still noted.
+    dir.write("kept.out", "kept ");
+    dir.write("noted.out", "noted ");
+    const int keptFd = append("kept.out"), notedFd = append("noted.out");
+    { UndoableAppend kept(keptFd, (dir.path() / "kept.out").string(), false); }
+    UndoableAppend noted(notedFd, (dir.path() / "noted.out").string(), false);
+    ASSERT_EQ(::write(keptFd, "pages", 5), 5);
+    ASSERT_EQ(::write(notedFd, "pages", 5), 5);
+    UndoableAppend::undoAllNoted();
+    EXPECT_EQ(dir.read("kept.out"), "kept pages");
+    EXPECT_EQ(dir.read("noted.out"), "noted ");
+    for (const int fd : {fds[0], fds[1], fds[2], fds[3], fds[4], keptFd, notedFd, reader})
+        ::close(fd);
 }
 
 }  // namespace
