@@ -13,6 +13,7 @@ struct BatchListing {
     ListerSettings settings;  // as the questions' rules made them
     std::string listing;      // a host path, or "-" for standard input
     std::string printerFile;  // the name the failures of the printer give
+    std::string printerPath;  // the printer file as given: a host path, or "-"
 };
 
 // The name the pages carry: the listing as it was given.

@@ -66,6 +66,7 @@ int runFromArguments(const console::Arguments& arguments) {
     const std::string printerFile = operands.size() == 2 ? operands[1] : console::kPrinterFile;
     const bool toStandardOutput = printerFile == "-";
     batch.printerFile = toStandardOutput ? "standard output" : printerFile;
+    batch.printerPath = printerFile;
     console::ConsoleSetup setup;
     setup.printerFile = printerFile;
     // A failed run adds nothing to the printer file, so that the pages there are those of

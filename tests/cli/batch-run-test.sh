@@ -182,6 +182,8 @@ expect_failure 2 "gridlog: --page-width takes a number from -32768 to 32767, not
   "$gridlog" --page-width 99999 --rows abc b:DEMO.prn
 expect_failure 2 "a LISTING is needed" "$gridlog" --rows 3
 expect_failure 2 "unexpected argument 'c'" "$gridlog" a b c
+mkdir folder.prn
+expect_failure 1 "gridlog: folder.prn: is a folder" "$gridlog" folder.prn keep.prn
 # A printer file that fills up part of the way through is cut back to what it held; the
 # file-size limit is a full disk, whatever its signal would do.
 for row in $(seq 200); do printf 'A%d: a cell text long enough to fill the pages\r\n' "$row"; done >long.prn

@@ -56,7 +56,7 @@ std::string batchPages(const std::string& listing, ListerSettings settings) {
     TestConsole t;
     t.dir.write("LIST.PRN", listing);
     const std::string path = (t.dir.path() / "LIST.PRN").string();
-    printWithoutScreens(t.con, {settings, path, "lpt1.out"});
+    printWithoutScreens(t.con, {settings, path, "lpt1.out", "lpt1.out"});
     std::string pages = t.printer.bytes();
     for (auto at = pages.find(path); at != std::string::npos; at = pages.find(path, at))
         pages.replace(at, path.size(), "b:LIST.prn");
@@ -102,12 +102,16 @@ struct FullPrinter : console::ByteSink {
 
 TEST(GridlogBatch, FailuresNameTheirFile) {
     TestConsole missing;
-    const std::string path = (missing.dir.path() / "NONE.PRN").string();
-    try {
-        printWithoutScreens(missing.con, {{}, path, "pages.out"});
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), path + ": no such file");
+    missing.dir.mkdir("FOLDER.PRN");
+    for (const auto& [name, says] :
+         {std::pair{"NONE.PRN", ": no such file"}, std::pair{"FOLDER.PRN", ": is a folder"}}) {
+        const std::string path = (missing.dir.path() / name).string();
+        try {
+            printWithoutScreens(missing.con, {{}, path, "pages.out", "pages.out"});
+            FAIL();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), path + says);
+        }
     }
     FullPrinter full;
     testing_support::TempDir dir;
@@ -118,7 +122,8 @@ TEST(GridlogBatch, FailuresNameTheirFile) {
     setup.printerSink = &full;
     console::Console con(backend, setup);
     try {
-        printWithoutScreens(con, {{}, (dir.path() / "LIST.PRN").string(), "pages.out"});
+        printWithoutScreens(con,
+                            {{}, (dir.path() / "LIST.PRN").string(), "pages.out", "pages.out"});
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "pages.out: no room left on the disk");
