@@ -77,14 +77,15 @@ int openOrMake(const char* path, bool& made) {
     return errno == EEXIST ? openRetrying(path, kAppending | O_CREAT) : -1;
 }
 
-// A file of the run's own would read back what the printer writes into it.
-void refuseInUse(const Opened& opened, const FileSink::FileInUse& inUse, const std::string& name) {
-    if (!inUse || !inUse(identityOf(opened.info))) return;
-    throw ConsoleError(err::FileAlreadyOpen, Operation::Print, {0, name}, "opening the printer");
-}
-
 bool shared(const struct stat& info) {
     return S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode);
+}
+
+// A file of the run's own would read back what the printer writes into it. A terminal or a
+// device may well be both (a listing typed at the terminal that shows the pages).
+void refuseInUse(const Opened& opened, const FileSink::FileInUse& inUse, const std::string& name) {
+    if (!inUse || !shared(opened.info) || !inUse(identityOf(opened.info))) return;
+    throw ConsoleError(err::FileAlreadyOpen, Operation::Print, {0, name}, "opening the printer");
 }
 
 // Waits while another run holds the file. A host without such locks prints as it can.

@@ -354,23 +354,36 @@ TEST_F(ScriptRuns, AFifoPartnerMayComeLate) {
 }
 
 // Standard output is written as the descriptor it is, here a socket, which has no name to
-// open again.
+// open again; one socket may carry the listing in and the pages out, as a terminal may.
 TEST_F(ScriptRuns, StandardOutputMayBeASocket) {
     const std::string listing = listingOf(2000);
     const std::string pages = gridlogPages(listing, "l.prn", "p.out");
     folder.write("l.prn", listing);
-    int ends[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-    ProgramRun run(ProgramStart({GRIDLOG, "l.prn", "-"}, folder.path()).to(ends[0]));
-    ::close(ends[0]);
-    std::string got;
-    char bytes[65536];
-    for (ssize_t n; (n = ::read(ends[1], bytes, sizeof bytes)) > 0;)
-        got.append(bytes, static_cast<std::size_t>(n));
-    ::close(ends[1]);
-    EXPECT_EQ(run.wait(), 0) << run.errors();
-    EXPECT_EQ(got.size(), pages.size());
-    EXPECT_TRUE(got == pages);
+    for (const bool listingToo : {false, true}) {
+        SCOPED_TRACE(listingToo ? "the listing through the socket too" : "the pages only");
+        int ends[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        ProgramRun run(ProgramStart({GRIDLOG, listingToo ? "-" : "l.prn", "-"}, folder.path())
+                           .from(listingToo ? ends[0] : -1)
+                           .to(ends[0]));
+        ::close(ends[0]);
+        std::thread sending([&] {
+            if (!listingToo) return;
+            EXPECT_EQ(::write(ends[1], listing.data(), listing.size()),
+                      static_cast<ssize_t>(listing.size()));
+            ::shutdown(ends[1], SHUT_WR);
+        });
+        std::string got;
+        char bytes[65536];
+        for (ssize_t n; (n = ::read(ends[1], bytes, sizeof bytes)) > 0;)
+            got.append(bytes, static_cast<std::size_t>(n));
+        sending.join();
+        ::close(ends[1]);
+        EXPECT_EQ(run.wait(), 0) << run.errors();
+        const std::string expected = listingToo ? pagesOf(listing) : pages;
+        EXPECT_EQ(got.size(), expected.size());
+        EXPECT_TRUE(got == expected);
+    }
 }
 
 // The listing itself as the printer file, by its name, a symbolic or a hard link, or as
