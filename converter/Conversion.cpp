@@ -60,14 +60,17 @@ void saveLayout(Session& session) {
                 layoutWrittenReport(session.options.saveLayoutTo, st.fieldLayout.fieldCount));
 }
 
-// The record in hand: its bytes, and where its columns stand among them.
+// The record in hand: its bytes as read, and where its columns stand among them. The bytes
+// are those of the input's buffer, unless the line had to be put together in `room`.
 struct Record {
-    std::string bytes;
+    std::string_view bytes;
+    std::string room;
     console::ColumnMap columns;
+    bool plain = false;  // it is known to hold no byte below 32
 };
 
 // The next record of the input that the run converts, its columns mapped and its quotes
-// replaced, counted in the totals with the records left out before it; false at the end of
+// counted, counted in the totals with the records left out before it; false at the end of
 // the input.
 bool readRecord(Session& session, Record& record) {
     console::Console& con = session.con;
@@ -77,7 +80,8 @@ bool readRecord(Session& session, Record& record) {
             return false;
         totals.recordCount += 1;
         atStatement(statement::RecordReading,
-                    [&] { con.files().readLine(kInputFile, record.bytes); });
+                    [&] { record.bytes = con.files().takeLine(kInputFile, record.room); });
+        record.plain = con.files().takenLinePlain(kInputFile);
         atStatement(statement::RecordCharacters, [&] {
             mapRecordColumns(session.options.encoding, record.bytes, totals.recordCount, kInputFile,
                              session.state.fileChoice.inputName, record.columns);
@@ -85,9 +89,10 @@ bool readRecord(Session& session, Record& record) {
         if (isSelected(session.options.selection, record.bytes, record.columns)) break;
         totals.leftOutCount += 1;
     }
-    // Only the import form turns quotes into apostrophes: CSV and workbooks keep them.
+    // Only the import form turns quotes into apostrophes, as it copies the fields (OutputLine):
+    // CSV and workbooks keep them.
     if (session.options.outputForm == OutputForm::ImportNumbers)
-        totals.quoteCount += replaceQuotes(record.bytes);
+        totals.quoteCount += countQuotes(record.bytes);
     return true;
 }
 
@@ -103,23 +108,34 @@ void writeHeader(Session& session) {
     });
 }
 
-// The output line of the record just read, written to the output file (a workbook takes
-// the row instead) and shown, each character as its PC glyph.
-// The line is a text the caller keeps, reused from record to record.
-void writeRecord(Session& session, RecordLines& lines, const Record& record, std::string& line,
-                 ProgressRows& progress, std::int64_t& recordsWritten) {
+// The output line of the record just read, put together in the output file's own room and
+// written there (a workbook takes the row instead), then shown, each character as its PC
+// glyph.
+void writeRecord(Session& session, RecordLines& lines, const Record& record, ProgressRows& progress,
+                 std::int64_t& recordsWritten) {
     console::Console& con = session.con;
+    console::TextFiles& files = con.files();
     Totals& totals = session.state.totals;
-    totals.zeroFillCount += atStatement(statement::NumericField, [&] {
-        return lines.build(record.bytes, record.columns, totals.recordCount, line);
-    });
-    // The progress rows are written from here (ProgressRows::show).
-    con.moveCursor(kProgressPlace.row, kProgressPlace.column);
-    if (lines.writesLines())
-        atStatement(statement::LineWriting,
-                    [&] { con.files().writeItem(kOutputFile, line, After::EndLine); });
+    std::string_view line;
+    if (lines.writesLines()) {
+        char* const room = files.lineRoom(kOutputFile, lines.longest(record.bytes, record.columns));
+        const BuiltLine built = atStatement(statement::NumericField, [&] {
+            return lines.put(record.bytes, record.columns, totals.recordCount, room);
+        });
+        totals.zeroFillCount += built.zeroFills;
+        // The progress rows are written from here (ProgressRows::show).
+        con.moveCursor(kProgressPlace.row, kProgressPlace.column);
+        line = atStatement(statement::LineWriting,
+                           [&] { return files.endLineAt(kOutputFile, built.end); });
+    } else {
+        totals.zeroFillCount += atStatement(statement::NumericField, [&] {
+            return lines.writeRow(record.bytes, record.columns, totals.recordCount);
+        });
+        con.moveCursor(kProgressPlace.row, kProgressPlace.column);
+    }
     ++recordsWritten;
-    progress.show(totals.recordCount, lines.shown(line));
+    // A line holds no byte below 32 that its record did not hold.
+    progress.show(totals.recordCount, lines.shown(line), record.plain);
 }
 
 // A signal stopped the conversion (the run ends with it): the output keeps the lines
@@ -216,7 +232,6 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord, consol
                                    ? console::Encoding()
                                    : session.options.encoding);
     Record record;
-    std::string line;
     std::int64_t recordsWritten = 0;
     try {
         atStatement(statement::RecordReading,
@@ -224,12 +239,15 @@ void convertRecords(Session& session, const FirstRecordStep& firstRecord, consol
         writeHeader(session);
         if (!readRecord(session, record)) return;
         if (firstRecord) {
+            // The first record as the lines have it.
+            std::string first(record.bytes);
+            if (session.options.outputForm == OutputForm::ImportNumbers) replaceQuotes(first);
             atStatement(statement::NumericField,
-                        [&] { firstRecord(st.fieldLayout, record.bytes, record.columns); });
+                        [&] { firstRecord(st.fieldLayout, first, record.columns); });
         }
         RecordLines lines(st.fieldLayout, st.numberLines, session.options, rows);
         do {
-            writeRecord(session, lines, record, line, progress, recordsWritten);
+            writeRecord(session, lines, record, progress, recordsWritten);
         } while (readRecord(session, record));
     } catch (const console::EndRequested&) {
         leaveUnfinished(session, recordsWritten);

@@ -180,40 +180,34 @@ struct CsvForm {
 CsvLineBuilder::CsvLineBuilder(const FieldLayout& layout, bool numberLines, bool keepBlanks,
                                const console::Encoding& encoding)
     : fields_(layout),
-      longest_(6 * fields_.covered() + 27 * fields_.size() + 32),
+      longest_(6 * fields_.covered() + 27 * fields_.size() + kNumberRoom),
       numberLines_(numberLines),
       keepBlanks_(keepBlanks),
-      encoding_(encoding),
-      room_(longest_) {}
+      encoding_(encoding) {}
 
 int CsvLineBuilder::build(std::string_view record, std::int64_t number, std::string& line) {
-    return buildWith(number, line, [&](CsvForm& form) { return fields_.walk(record, form); });
+    return buildInto(*this, record, number, line);
 }
 
-// Where the columns are characters of more than one byte, the fields together take at most
-// the record's bytes, each as UTF-8 of at most three bytes for one, or as itself.
 int CsvLineBuilder::build(std::string_view record, const console::ColumnMap& columns,
                           std::int64_t number, std::string& line) {
-    if (room_.size() < longest_ + 6 * record.size()) room_.resize(longest_ + 6 * record.size());
-    return buildWith(number, line,
-                     [&](CsvForm& form) { return fields_.walk(record, columns, form); });
+    return buildInto(*this, record, columns, number, line);
 }
 
-template <class Walk>
-int CsvLineBuilder::buildWith(std::int64_t number, std::string& line, Walk walk) {
-    CsvForm form{room_.data(), keepBlanks_, encoding_, utf8_};
-    const int zeros = walk(form);
+BuiltLine CsvLineBuilder::put(std::string_view record, const console::ColumnMap& columns,
+                              std::int64_t number, char* out) {
+    auto walked = fields_.walk(record, columns, CsvForm{out, keepBlanks_, encoding_, utf8_});
+    CsvForm& form = walked.form;
+    const int zeros = walked.zeros;
     if (numberLines_) {
-        const std::string_view digits = numberText_.of(number).substr(2);
-        form.out = putCopy(digits.data(), digits.size(), form.out);
+        form.out = numberText_.put(number, form.out, false);
     } else if (fields_.size() > 0) {
         --form.out;  // the comma after the last field
     }
     // A line of one empty field is "", as an empty line is no row to the tools.
-    if (form.out == room_.data() && fields_.size() == 1) form.out = putCopy("\"\"", 2, form.out);
-    line.assign(room_.data(), static_cast<std::size_t>(form.out - room_.data()));
+    if (form.out == out && fields_.size() == 1) form.out = putCopy("\"\"", 2, form.out);
     beyondAscii_ = form.beyondAscii;
-    return zeros;
+    return {form.out, zeros};
 }
 
 int buildCsvLine(std::string_view record, const FieldLayout& layout, bool numberLines,

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/encodings/ColumnMap.h"
 #include "console/encodings/Encoding.h"
@@ -32,13 +31,19 @@ class CsvLineBuilder {
     // The same for a record whose columns are the characters `columns` maps.
     int build(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
               std::string& line);
+    // The most bytes the line of a record of `size` bytes takes: where the columns are
+    // characters of more than one byte, the fields together take at most the record's
+    // bytes, each as UTF-8 of at most three bytes for one, or as itself.
+    std::size_t longest(std::size_t size, const console::ColumnMap& columns) const {
+        return columns.columnsAreBytes() ? longest_ : longest_ + 6 * size;
+    }
+    // The line put together at `out`, which has room for longest() bytes.
+    BuiltLine put(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
+                  char* out);
     // Whether the line built last holds characters beyond ASCII.
     bool beyondAscii() const { return beyondAscii_; }
 
   private:
-    template <class Walk>
-    int buildWith(std::int64_t number, std::string& line, Walk walk);
-
     RecordFields fields_;
     std::size_t longest_;  // a bound on the length of a line
     bool numberLines_;
@@ -47,8 +52,6 @@ class CsvLineBuilder {
     RecordNumberText numberText_;
     bool beyondAscii_ = false;
     std::string utf8_;  // a field's text in UTF-8, for those that are more than ASCII
-    // The line is put together here, in room for the longest, and copied out whole.
-    std::vector<char> room_;
 };
 
 // The same for one record of code page 437.

@@ -8,35 +8,53 @@
 
 namespace converter {
 
-// Every record passes here: sixteen characters are looked at, and their quotes replaced,
-// at once.
 int replaceQuotes(std::string& text) {
     return console::replaceByte(reinterpret_cast<unsigned char*>(text.data()), text.size(), '"',
                                 '\'');
 }
 
+// Every record passes here: sixteen characters are looked at at once.
+int countQuotes(std::string_view text) {
+    return console::countByte(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                              '"');
+}
+
 namespace {
 
-// The import form of each field, put together in place.
+// A field's characters, its quotes made apostrophes on the way.
+[[gnu::always_inline]] inline char* putReplacingQuotes(char* out, const FieldText& field) {
+    console::copyReplacing(reinterpret_cast<unsigned char*>(out),
+                           reinterpret_cast<const unsigned char*>(field.data()), field.count, '"',
+                           '\'');
+    return out + field.count;
+}
+
+// The import form of each field, put together in place from the record as read. The zero
+// test looks at that record too: a double quote ends a number as the apostrophe it becomes
+// does.
 struct ImportForm {
     char* out;
 
-    void text(std::size_t, const FieldText& field) {
+    [[gnu::always_inline]] void text(std::size_t, const FieldText& field) {
         *out++ = '"';
-        console::copyShort(out, field.data(), field.count);
-        out += field.count;
+        out = putReplacingQuotes(out, field);
         *out++ = '"';
     }
     // A number keeps its own characters, blanks and all, not its value.
-    void number(std::size_t, const FieldText& field) {
+    [[gnu::always_inline]] void number(std::size_t, const FieldText& field) {
+        *out++ = ' ';
+        out = putReplacingQuotes(out, field);
+        *out++ = ' ';
+    }
+    // Digits, blanks and a point: no quote to replace.
+    [[gnu::always_inline]] void plainNumber(std::size_t, const FieldText& field, PlainNumber) {
         *out++ = ' ';
         console::copyShort(out, field.data(), field.count);
         out += field.count;
         *out++ = ' ';
     }
-    void plainNumber(std::size_t i, const FieldText& field, PlainNumber) { number(i, field); }
     // A zero (or no number at all) becomes a lone 0, so the columns stay in line.
-    void zero(std::size_t) {
+    [[gnu::always_inline]] void zero(std::size_t) {
         std::memcpy(out, " 0 ", 3);
         out += 3;
     }
@@ -48,36 +66,26 @@ struct ImportForm {
 // cover, two or three characters more for each field, and the record number.
 OutputLineBuilder::OutputLineBuilder(const FieldLayout& layout, bool numberLines)
     : fields_(layout),
-      longest_(fields_.covered() + 3 * static_cast<std::size_t>(layout.fieldCount) + 32),
+      longest_(fields_.covered() + 3 * static_cast<std::size_t>(layout.fieldCount) + kNumberRoom),
       numberLines_(numberLines) {}
 
 int OutputLineBuilder::build(std::string_view recordText, std::int64_t recordNumber,
                              std::string& line) {
-    return buildWith(longest_, recordNumber, line,
-                     [&](ImportForm& form) { return fields_.walk(recordText, form); });
+    return buildInto(*this, recordText, recordNumber, line);
+}
+
+int OutputLineBuilder::build(std::string_view recordText, const console::ColumnMap& columns,
+                             std::int64_t recordNumber, std::string& line) {
+    return buildInto(*this, recordText, columns, recordNumber, line);
 }
 
 // Where the columns are characters of more than one byte, the fields together take at most
 // the record's bytes.
-int OutputLineBuilder::build(std::string_view recordText, const console::ColumnMap& columns,
-                             std::int64_t recordNumber, std::string& line) {
-    return buildWith(longest_ + recordText.size(), recordNumber, line,
-                     [&](ImportForm& form) { return fields_.walk(recordText, columns, form); });
-}
-
-template <class Walk>
-int OutputLineBuilder::buildWith(std::size_t longest, std::int64_t recordNumber, std::string& line,
-                                 Walk walk) {
-    line.resize(longest);
-    ImportForm form{line.data()};
-    const int zeroFills = walk(form);
-    if (numberLines_) {
-        const std::string_view number = numberText_.of(recordNumber);
-        console::copyShort(form.out, number.data(), number.size());
-        form.out += number.size();
-    }
-    line.resize(static_cast<std::size_t>(form.out - line.data()));
-    return zeroFills;
+BuiltLine OutputLineBuilder::put(std::string_view recordText, const console::ColumnMap& columns,
+                                 std::int64_t recordNumber, char* out) {
+    const auto walked = fields_.walk(recordText, columns, ImportForm{out});
+    char* const end = walked.form.out;
+    return {numberLines_ ? numberText_.put(recordNumber, end, true) : end, walked.zeros};
 }
 
 int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,

@@ -1,5 +1,5 @@
 // The import format of one record, as functions with no other effect: the quotes of a
-// record replaced by apostrophes, and the output line built from its fields.
+// record counted or replaced by apostrophes, and the output line built from its fields.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/encodings/ColumnMap.h"
 #include "converter/FieldLayout.h"
 #include "converter/RecordFields.h"
 
@@ -14,15 +15,17 @@ namespace converter {
 
 // Replaces, in place, every double quote by an apostrophe; returns how many it replaced.
 int replaceQuotes(std::string& text);
+// How many double quotes a text holds.
+int countQuotes(std::string_view text);
 
 struct OutputLine {
     std::string line;       // without its line end
     int zeroFillCount = 0;  // numeric fields written as a lone zero
 };
 
-// The output line of a record (whose quotes are already replaced): text fields between
-// double quotes, numeric fields between blanks (a lone 0 when their value is zero),
-// omitted fields left out, and, with numbering, two blanks and the record number.
+// The output line of a record: text fields between double quotes, numeric fields between
+// blanks (a lone 0 when their value is zero), omitted fields left out, and, with numbering,
+// two blanks and the record number; the record's double quotes become apostrophes.
 // A field whose text is a number beyond the number range raises code 6.
 OutputLine buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,
                            std::int64_t recordNumber);
@@ -42,11 +45,15 @@ class OutputLineBuilder {
     // The same for a record whose columns are the characters `columns` maps.
     int build(std::string_view recordText, const console::ColumnMap& columns,
               std::int64_t recordNumber, std::string& line);
+    // The most bytes the line of a record of `size` bytes takes.
+    std::size_t longest(std::size_t size, const console::ColumnMap& columns) const {
+        return columns.columnsAreBytes() ? longest_ : longest_ + size;
+    }
+    // The line put together at `out`, which has room for longest() bytes.
+    BuiltLine put(std::string_view recordText, const console::ColumnMap& columns,
+                  std::int64_t recordNumber, char* out);
 
   private:
-    template <class Walk>
-    int buildWith(std::size_t longest, std::int64_t recordNumber, std::string& line, Walk walk);
-
     RecordFields fields_;
     std::size_t longest_ = 0;  // a bound on the length of a line
     bool numberLines_;

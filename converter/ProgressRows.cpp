@@ -38,10 +38,10 @@ void writeProgressRows(console::Console& con, std::int64_t recordCount, std::str
 // cursor move in it, or too long to hold, is written as it comes, after what is held.
 // The glyph of a character beyond ASCII is never one the screen takes as a control, so a
 // line shows as written exactly when its bytes do.
-void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
+void ProgressRows::show(std::int64_t recordCount, std::string_view line, bool plain) {
     const console::Screen& screen = con_.screen();
     const std::size_t width = encoding_.width(line);
-    if (width > kHeldWidth || !console::showsAsWritten(line) ||
+    if (width > kHeldWidth || !(plain || console::showsAsWritten(line)) ||
         (held_ && (screen.foreground() != foreground_ || screen.background() != background_))) {
         hold_.writeHeld();
         writeProgressRows(con_, recordCount, encoding_.screenText(line, glyphs_));
@@ -53,7 +53,7 @@ void ProgressRows::show(std::int64_t recordCount, std::string_view line) {
         held_ = true;
     }
     if (encoding_.isCp437()) {
-        std::memcpy(rows_.data(), line.data(), line.size());
+        std::copy(line.begin(), line.end(), rows_.begin());
     } else {
         if (width < lastWidth_) glyphsOfLast();
         last_.assign(line);

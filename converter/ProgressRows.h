@@ -34,7 +34,8 @@ class ProgressRows final : public console::HeldWriting {
 
     // Record `recordCount` became `line`: the rows show it from the cursor at
     // kProgressPlace, as writeProgressRows does, and the cursor ends where that leaves it.
-    void show(std::int64_t recordCount, std::string_view line);
+    // With `plain`, the line is known to hold no byte below 32, and is not looked at for one.
+    void show(std::int64_t recordCount, std::string_view line, bool plain = false);
     void write(console::Console& con) override;
 
   private:

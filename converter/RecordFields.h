@@ -111,6 +111,13 @@ struct PlainNumber {
     unsigned nonBlank;  // bit j for lane j
 };
 
+// A line put together in place: where it ends, and how many of its numeric fields were
+// written as zero.
+struct BuiltLine {
+    char* end;
+    int zeroFills;
+};
+
 // The fields of a layout that are written (the omitted ones left out), in order, as offsets.
 class RecordFields {
   public:
@@ -127,20 +134,28 @@ class RecordFields {
     // The record columns the layout covers, omitted fields included.
     std::size_t covered() const { return covered_; }
 
-    // Hands every written field of `record` to `form`, in order, i counting the written
-    // fields from 0: a text field to form.text(i, field); a numeric one whose value (as
-    // numericValue reads it) is 0 to form.zero(i); the usual numeric field, a plain number,
-    // to form.plainNumber(i, field, plain), looked at once for both; any other numeric one
-    // to form.number(i, field). Returns how many were zero; raises code 6 for a number
-    // beyond the number range.
+    // How a walk over a record's fields left its form, and how many of them were zero.
     template <class Form>
-    int walk(std::string_view record, Form& form) const {
-        return walkFields(record, fields_, form);
-    }
-    // The same for a record whose columns are the characters `columns` maps (its fields
-    // are then cut at this record's bytes of those characters, never inside one).
+    struct Walked {
+        int zeros;
+        Form form;
+    };
+
+    // Hands every written field of `record` (its columns the characters `columns` maps,
+    // its fields cut at this record's bytes of those characters, never inside one) to a
+    // copy of `form`, in order, i counting the written fields from 0: a text field to
+    // form.text(i, field); a numeric one whose value (as numericValue reads it) is 0 to
+    // form.zero(i); the usual numeric field, a plain number, to form.plainNumber(i, field,
+    // plain), looked at once for both; any other numeric one to form.number(i, field).
+    // Returns the form as the fields left it and how many were zero; raises code 6 for a
+    // number beyond the number range. The form is a copy of the caller's, whose state stays
+    // in registers: a form that writes bytes through a pointer it holds keeps that pointer
+    // there, where the caller's form might be what any byte written changes, as the compiler
+    // sees it.
     template <class Form>
-    int walk(std::string_view record, const console::ColumnMap& columns, Form& form) const {
+    [[gnu::always_inline]] Walked<Form> walk(std::string_view record,
+                                             const console::ColumnMap& columns,
+                                             const Form& form) const {
         if (columns.columnsAreBytes()) return walkFields(record, fields_, form);
         Fields bytes;
         for (std::size_t i = 0; i < count_; ++i) {
@@ -156,11 +171,13 @@ class RecordFields {
     using Fields = std::array<Field, kMaxFields>;
 
     template <class Form>
-    int walkFields(std::string_view record, const Fields& fields, Form& form) const {
-        const std::size_t size = record.size();
+    [[gnu::always_inline]] Walked<Form> walkFields(std::string_view record, const Fields& fields,
+                                                   const Form& start) const {
+        Form form = start;
         int zeros = 0;
+        const std::size_t size = record.size();
         for (std::size_t i = 0; i < count_; ++i) {
-            const Field field = fields[i];
+            const Field& field = fields[i];
             const std::size_t count =
                 field.from < size ? std::min(field.columns, size - field.from) : 0;
             const FieldText text{record, count > 0 ? field.from : 0, count};
@@ -183,7 +200,7 @@ class RecordFields {
                 ++zeros;
             }
         }
-        return zeros;
+        return {zeros, form};
     }
 
     Fields fields_{};
@@ -191,17 +208,51 @@ class RecordFields {
     std::size_t covered_ = 0;
 };
 
-// The record numbers of a conversion as the import form ends its lines with them: two
-// blanks (the one before the number and its sign's), then the digits. Kept from record to
-// record: numbers go up by one, so the digits of the last one are counted on in place.
+// The record numbers of a conversion as the lines end with them. Kept from record to
+// record: numbers go up by one, so the digits of the last one are counted on in place, for
+// the next line, as soon as they are put into this one. The text is kept in words, read
+// by the next line only once these stores are long done: read right after them, the words
+// would wait for them, for every line.
 class RecordNumberText {
   public:
-    std::string_view of(std::int64_t number);
+    // The room a number takes at most in a line, whatever its length.
+    static constexpr std::size_t kRoom = 24;
+    // Puts record number `number` at `out` (room for kRoom bytes), after two blanks (the
+    // one before the number and its sign's) as the import form has it, or as its digits
+    // alone, and returns the end.
+    char* put(std::int64_t number, char* out, bool blanks);
 
   private:
-    std::int64_t last_ = -1;
-    std::array<char, 24> text_{};
-    std::size_t length_ = 0;
+    bool countOn();
+
+    bool ready_ = false;  // the words hold number next_
+    std::int64_t next_ = 0;
+    std::array<std::uint64_t, kRoom / 8> words_{};  // the text, its first byte lowest
+    std::size_t length_ = 0;                        // the two blanks, the sign's, the digits
 };
+
+// A line that `builder` (of the import form or of CSV) puts together, into a text the caller
+// keeps: room for the longest, then cut to the line. Returns the count of zero-filled
+// fields.
+template <class Builder>
+int buildInto(Builder& builder, std::string_view record, const console::ColumnMap& columns,
+              std::int64_t number, std::string& line) {
+    line.resize(builder.longest(record.size(), columns));
+    const BuiltLine built = builder.put(record, columns, number, line.data());
+    line.resize(static_cast<std::size_t>(built.end - line.data()));
+    return built.zeroFills;
+}
+
+// The same for a record whose columns are its bytes.
+template <class Builder>
+int buildInto(Builder& builder, std::string_view record, std::int64_t number, std::string& line) {
+    console::ColumnMap bytes;
+    bytes.setBytes(record.size());
+    return buildInto(builder, record, bytes, number, line);
+}
+
+// What a line keeps at its end for the record number, and more.
+inline constexpr std::size_t kNumberRoom = 32;
+static_assert(RecordNumberText::kRoom <= kNumberRoom);
 
 }  // namespace converter

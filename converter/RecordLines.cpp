@@ -19,11 +19,19 @@ RecordLines::RecordLines(const FieldLayout& layout, bool numberLines, const Slic
     }
 }
 
-int RecordLines::build(std::string_view record, const console::ColumnMap& columns,
-                       std::int64_t number, std::string& line) {
-    if (importForm_) return importForm_->build(record, columns, number, line);
-    if (csv_) return csv_->build(record, columns, number, line);
-    line.clear();
+std::size_t RecordLines::longest(std::string_view record, const console::ColumnMap& columns) const {
+    return importForm_ ? importForm_->longest(record.size(), columns)
+                       : csv_->longest(record.size(), columns);
+}
+
+BuiltLine RecordLines::put(std::string_view record, const console::ColumnMap& columns,
+                           std::int64_t number, char* out) {
+    if (importForm_) return importForm_->put(record, columns, number, out);
+    return csv_->put(record, columns, number, out);
+}
+
+int RecordLines::writeRow(std::string_view record, const console::ColumnMap& columns,
+                          std::int64_t number) {
     return workbook_->write(record, columns, number);
 }
 

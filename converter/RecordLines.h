@@ -24,16 +24,21 @@ class RecordLines {
     // `rows` takes the workbook's rows (the Xlsx form only).
     RecordLines(const FieldLayout& layout, bool numberLines, const SliceupOptions& options,
                 console::CellRows* rows = nullptr);
-    // Builds `line` from record number `number` (its quotes already replaced in the import
-    // form, its columns where `columns` has them) and returns the count of zero-filled
-    // fields; in the workbook form the row is written and `line` left empty. Raises code 6
-    // for a number beyond the number range.
-    int build(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
-              std::string& line);
     // Whether the output file takes the lines (not so for a workbook).
     bool writesLines() const { return !workbook_.has_value(); }
-    // The line just built as the PC screen shows it, in PC characters: the import form's
-    // as it is (in the input's characters), a CSV line's letters, in UTF-8, as their glyphs.
+    // The most bytes the line of `record` (its columns where `columns` has them) takes.
+    std::size_t longest(std::string_view record, const console::ColumnMap& columns) const;
+    // Puts the line of record number `number` (as read: the import form replaces its
+    // quotes) together at `out`, which has room for longest(record, columns) bytes. Raises
+    // code 6 for a number beyond the number range.
+    BuiltLine put(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
+                  char* out);
+    // In the workbook form, writes the row of record number `number` and returns the count
+    // of zero-filled fields, as put() does.
+    int writeRow(std::string_view record, const console::ColumnMap& columns, std::int64_t number);
+    // The line just put together, as the PC screen shows it, in PC characters: the import
+    // form's as it is (in the input's characters), a CSV line's letters, in UTF-8, as their
+    // glyphs.
     std::string_view shown(std::string_view line);
 
   private:

@@ -34,8 +34,8 @@ FieldTest fieldTest(const FieldLayout& layout, std::string_view where) {
                            std::string(name) + " (its columns: " + columnNames(layout) + ")");
 }
 
-bool isSelected(const RecordSelection& selection, std::string_view record,
-                const console::ColumnMap& columns) {
+bool passesTests(const RecordSelection& selection, std::string_view record,
+                 const console::ColumnMap& columns) {
     return std::all_of(selection.where.begin(), selection.where.end(), [&](const FieldTest& test) {
         return withoutBlanksAround(columns.part(record, test.start, test.count)) == test.text;
     });

@@ -38,8 +38,13 @@ FieldTest fieldTest(const FieldLayout& layout, std::string_view where);
 
 // Whether a record, as read from the input (its quotes not yet replaced) and its columns
 // mapped, passes every test.
-bool isSelected(const RecordSelection& selection, std::string_view record,
-                const console::ColumnMap& columns);
+bool passesTests(const RecordSelection& selection, std::string_view record,
+                 const console::ColumnMap& columns);
+// The same, told at once where there is no test: every record asks.
+inline bool isSelected(const RecordSelection& selection, std::string_view record,
+                       const console::ColumnMap& columns) {
+    return selection.where.empty() || passesTests(selection, record, columns);
+}
 // The same for a record whose columns are not mapped yet: they are the characters of
 // `encoding` as far as it has characters for its bytes.
 bool isSelected(const RecordSelection& selection, std::string_view record,

@@ -69,8 +69,8 @@ WorkbookRows::WorkbookRows(const FieldLayout& layout, bool numberLines, bool kee
 
 int WorkbookRows::write(std::string_view record, const console::ColumnMap& columns,
                         std::int64_t number) {
-    CellForm form{rows_, keepBlanks_, encoding_, utf8_, plain_};
-    const int zeros = fields_.walk(record, columns, form);
+    const int zeros =
+        fields_.walk(record, columns, CellForm{rows_, keepBlanks_, encoding_, utf8_, plain_}).zeros;
     if (numberLines_) rows_.number(static_cast<int>(fields_.size()), static_cast<double>(number));
     rows_.endRow();
     return zeros;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class TextFile {
     enum class Ending { CtrlZ, Plain };
     static constexpr std::size_t kBufferSize = 256 * 1024;  // an input piece
     static constexpr std::size_t kPieceSize = 1 << 20;
+    // Lines put together in place are handed over in pieces that leave this much room: a
+    // line's room is then always there without handing a piece over first.
+    static constexpr std::size_t kLineRoom = 64 * 1024;
     static constexpr unsigned char kEndOfFile = kCtrlZ;
     static constexpr std::size_t kMaxLine = 255;
     // In a set of several bytes a character, a line of 255 characters takes at most this
@@ -117,6 +121,13 @@ class TextFile {
     void untake(std::size_t count) { pos_ -= count; }
     // The next text line, into a text whose memory is reused; raises 62 at the end.
     void readLine(std::string& line);
+    // The same line without a copy where it stands whole in the buffer, as nearly every
+    // line does; any other is read into `room`. Good until the next read of this file
+    // (atEnd() too may read).
+    std::string_view takeLine(std::string& room);
+    // Whether the line taken last is known to hold no byte below 32, as the look for its end
+    // tells of nearly every line.
+    bool takenLinePlain() const { return takenPlain_; }
     // The character set of an input file, set before it is read: its lines hold at most 255
     // of its characters, never cutting one, and the mark that may open a file in it (UTF-8's
     // byte-order mark) is dropped when it stands at the start. Code page 437 by default.
@@ -130,8 +141,9 @@ class TextFile {
 
     void write(std::string_view text) {
         column_ += text.size();
-        if (!failure_ && text.size() <= kPieceSize - pending_.size()) {
-            pending_.append(text);
+        if (!failure_ && text.size() <= pending_.size() - used_) {
+            std::memcpy(pending_.data() + used_, text.data(), text.size());
+            used_ += text.size();
         } else {
             writeSlow(text);
         }
@@ -139,6 +151,25 @@ class TextFile {
     void endLine() {
         write("\r\n");
         column_ = 0;
+    }
+    // Room at the end of the output for a line of at most `most` bytes, to be put together
+    // there in place and ended with endLineAt(): a line is then written without a copy.
+    char* lineRoom(std::size_t most) {
+        if (most + 2 > pending_.size() - used_) prepareRoom(most + 2);
+        return pending_.data() + used_;
+    }
+    // Writes the line put together from lineRoom() up to `end`, and its line end, as
+    // write() and endLine() would. Returns the line as it stands, good until the next
+    // write of this file.
+    std::string_view endLineAt(char* end) {
+        char* const line = pending_.data() + used_;
+        const auto length = static_cast<std::size_t>(end - line);
+        if (failure_ || used_ + length + 2 > kPieceSize - kLineRoom) return endLineSlow(length);
+        end[0] = '\r';
+        end[1] = '\n';
+        used_ += length + 2;
+        column_ = 0;
+        return {line, length};
     }
     // Blanks up to the next multiple of 14 characters from the start of the line.
     void advanceZone();
@@ -164,12 +195,15 @@ class TextFile {
     TextFile(std::unique_ptr<Host> host, Mode mode, int number, std::string_view name,
              HostWait& wait);
     bool refill();
-    bool readPlainLine(std::string& line);
+    std::size_t takePlainLine();
+    void readLineByTheRules(std::string& line);
     bool charactersFull(std::string& line);
     void dropMark();
     void raiseIfNotEmptied();
     int readCharSlow();
     void writeSlow(std::string_view text);
+    void prepareRoom(std::size_t bytes);
+    std::string_view endLineSlow(std::size_t length);
     void writeBlanks(std::size_t count);
     void flush();
     int finishOutput();
@@ -186,6 +220,7 @@ class TextFile {
     std::size_t pos_ = 1;
     std::size_t end_ = 1;
     bool lookBack_ = false;
+    bool takenPlain_ = false;
     bool physicalEnd_ = false;
     LineEndProbe lineEnds_;
     Utf8Probe utf8Letters_;
@@ -193,8 +228,11 @@ class TextFile {
     bool multiByte_ = false;  // a character may take several bytes
     // The first piece has been looked at for the mark of the encoding.
     bool markLooked_ = false;
-    // Output: the bytes not yet handed to the writer.
+    // Output: the bytes not yet handed to the writer, pending_[0..used_), and after them
+    // the room prepared for the next ones (prepareRoom).
     std::string pending_;
+    std::size_t used_ = 0;
+    std::string lastLine_;  // the line endLineAt() ended with a hand-over
     std::size_t column_ = 0;
     Ending ending_ = Ending::CtrlZ;
     // The code of a write failure already raised: nothing more goes out.

@@ -14,6 +14,8 @@ namespace console {
 // synced: a full disk or a failing device that shows only now is still reported. Devices
 // that cannot sync say so with EINVAL or EROFS, which is no loss.
 int TextFile::finishOutput() {
+    pending_.resize(used_);
+    used_ = 0;
     if (ending_ == Ending::CtrlZ) pending_.push_back(static_cast<char>(kEndOfFile));
     if (const int error = host_->writer->finish(pending_)) return error;
     if (hostCalls().fsync(host_->fd) != 0 && errno != EINVAL && errno != EROFS) return errno;

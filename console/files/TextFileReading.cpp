@@ -2,6 +2,7 @@
 // and lines, the plain ones at once and the others by the DOS and Unix rules.
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "console/files/HostError.h"
 #include "console/files/TextFile.h"
@@ -20,10 +21,25 @@ constexpr unsigned char kLineFeed = 0x0A;
 constexpr StopBytes kLineStops =
     StopBytes::of({0, kCarriageReturn, kLineFeed, TextFile::kEndOfFile});
 
+// Every byte below 32. The line stops are among them, and a line without one shows on the
+// screen as it is written.
+constexpr StopBytes kControls = StopBytes::belowOf(32);
+
 // The length of the run of plain characters at the start of `bytes`, at most `limit`;
 // `available` bytes (at least `limit`) may be read. Lines are read by the million.
 std::size_t plainRun(const unsigned char* bytes, std::size_t available, std::size_t limit) {
     return firstStop<kLineStops>(bytes, limit, available);
+}
+
+// The same, telling too whether the run holds a byte below 32: the first such byte is nearly
+// always the line's end, so one look finds both.
+std::size_t plainRun(const unsigned char* bytes, std::size_t available, std::size_t limit,
+                     bool& plain) {
+    const std::size_t controlFree = firstStop<kControls>(bytes, limit, available);
+    plain = controlFree == limit || kLineStops.has(bytes[controlFree]);
+    if (plain) return controlFree;
+    return controlFree +
+           plainRun(bytes + controlFree, available - controlFree, limit - controlFree);
 }
 
 }  // namespace
@@ -96,22 +112,24 @@ int TextFile::readCharSlow() {
 }
 
 // Nearly every line is plain characters ended by CR LF (or a line feed in a Unix file),
-// all in the buffer: such a line is taken at once, as the rules below take it.
-bool TextFile::readPlainLine(std::string& line) {
+// all in the buffer: such a line is taken at once, as the rules below take it, and stays
+// where it is, at the position before the one the file is now at. Returns its length, or
+// npos for any other line. The length alone goes back: a line as a record handed back in
+// memory would be read back in other pieces than it was written in, which waits.
+std::size_t TextFile::takePlainLine() {
     const unsigned char* const run = buffer_ + pos_;
     const std::size_t available = end_ - pos_;
     const std::size_t longest = multiByte_ ? kMaxLineBytes : kMaxLine;
-    const std::size_t length = plainRun(run, available, std::min(available, longest));
-    if (length == longest || length + 1 >= available) return false;
+    const std::size_t length = plainRun(run, available, std::min(available, longest), takenPlain_);
+    if (length == longest || length + 1 >= available) return std::string_view::npos;
     if (multiByte_ && length >= kMaxLine) {
         // More than 255 bytes may be more than 255 characters: the line then ends after the
         // 255th, as a line of 255 bytes does, and the rest comes with the next read.
         const auto whole = characters_.lengthOfFirstCharacters(
             {reinterpret_cast<const char*>(run), length}, kMaxLine);
         if (whole) {
-            line.assign(reinterpret_cast<const char*>(run), *whole);
             pos_ += *whole;
-            return true;
+            return *whole;
         }
     }
     std::size_t ending = 0;
@@ -120,13 +138,39 @@ bool TextFile::readPlainLine(std::string& line) {
     } else if (run[length] == kLineFeed && lineFeedEndsLine()) {
         ending = 1;
     } else {
-        return false;
+        return std::string_view::npos;
     }
-    // Records of one length follow each other: the resize then costs nothing.
-    line.resize(length);
-    std::memcpy(line.data(), run, length);
     pos_ += length + ending;
-    return true;
+    return length;
+}
+
+void TextFile::readLine(std::string& line) {
+    lookBack_ = false;
+    if (atEnd()) {
+        line.clear();
+        throw ConsoleError(err::InputPastEnd, Operation::Read, {number_, name_}, where("reading"));
+    }
+    // Records of one length follow each other: the copy then allocates nothing.
+    const unsigned char* const start = buffer_ + pos_;
+    if (const std::size_t length = takePlainLine(); length != std::string_view::npos) {
+        line.assign(reinterpret_cast<const char*>(start), length);
+        return;
+    }
+    readLineByTheRules(line);
+}
+
+std::string_view TextFile::takeLine(std::string& room) {
+    lookBack_ = false;
+    if (atEnd()) {
+        room.clear();
+        throw ConsoleError(err::InputPastEnd, Operation::Read, {number_, name_}, where("reading"));
+    }
+    const auto* const start = reinterpret_cast<const char*>(buffer_ + pos_);
+    if (const std::size_t length = takePlainLine(); length != std::string_view::npos)
+        return {start, length};
+    readLineByTheRules(room);
+    takenPlain_ = false;
+    return room;
 }
 
 // A carriage return ends the line and takes a line feed right after it along. In a DOS file
@@ -135,13 +179,7 @@ bool TextFile::readPlainLine(std::string& line) {
 // NUL bytes are dropped, up to kMaxDroppedNuls in a line; the 255th character ends the
 // line and the rest comes with the next read. In a set of several bytes a character the
 // 255 count characters.
-void TextFile::readLine(std::string& line) {
-    lookBack_ = false;
-    if (atEnd()) {
-        line.clear();
-        throw ConsoleError(err::InputPastEnd, Operation::Read, {number_, name_}, where("reading"));
-    }
-    if (readPlainLine(line)) return;
+void TextFile::readLineByTheRules(std::string& line) {
     line.clear();
     bool afterLoneLineFeed = false;
     std::size_t droppedNuls = 0;

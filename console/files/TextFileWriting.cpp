@@ -1,6 +1,7 @@
 // Writing a text file: the pieces handed to the writer with every host failure raised,
 // and the blanks of zones and tabs.
 #include <algorithm>
+#include <cstring>
 
 #include "console/files/HostError.h"
 #include "console/files/TextFile.h"
@@ -29,16 +30,42 @@ void TextFile::failWrite(int error) {
 // shows at the hand-over after it.
 void TextFile::flush() {
     raiseIfNotEmptied();
+    pending_.resize(used_);
+    used_ = 0;
     if (const int error = host_->writer->write(pending_)) failWrite(error);
     pending_.reserve(kPieceSize);
+}
+
+// The room after the pending bytes is made a step at a time, its memory touched in one
+// sweep: bytes written one line after another into memory that no store has touched for a
+// while would each wait for it.
+void TextFile::prepareRoom(std::size_t bytes) {
+    constexpr std::size_t kStep = 64 * 1024;
+    pending_.resize(std::max(used_ + bytes, std::min(kPieceSize, used_ + bytes + kStep)));
 }
 
 void TextFile::writeSlow(std::string_view text) {
     if (failure_)
         throw ConsoleError(*failure_, Operation::Write, {number_, name_}, where("writing"));
+    if (used_ + text.size() > kPieceSize) flush();
+    prepareRoom(text.size());
+    std::memcpy(pending_.data() + used_, text.data(), text.size());
+    used_ += text.size();
+    if (used_ >= kPieceSize) flush();
+}
+
+// A line that fills the piece hands it over; the caller still sees the line, in a copy.
+std::string_view TextFile::endLineSlow(std::size_t length) {
+    if (failure_)
+        throw ConsoleError(*failure_, Operation::Write, {number_, name_}, where("writing"));
+    char* const line = pending_.data() + used_;
+    line[length] = '\r';
+    line[length + 1] = '\n';
+    used_ += length + 2;
+    column_ = 0;
+    lastLine_.assign(line, length);
     flush();
-    pending_.append(text);
-    if (pending_.size() >= kPieceSize) flush();
+    return lastLine_;
 }
 
 void TextFile::writeBlanks(std::size_t count) {

@@ -51,6 +51,13 @@ class TextFiles {
     bool atEnd(int number) { return input(number).atEnd(); }
     std::string readLine(int number);
     void readLine(int number, std::string& line);  // the same, reusing the caller's text
+    // The same line where it stands in the file's buffer, or in `room`: good until the next
+    // read of the file (TextFile::takeLine).
+    std::string_view takeLine(int number, std::string& room) {
+        return input(number).takeLine(room);
+    }
+    // Whether the line taken last is known to hold no byte below 32.
+    bool takenLinePlain(int number) { return input(number).takenLinePlain(); }
     int readChar(int number) { return input(number).readChar(); }  // 0..255; 62 at the end
     void unreadChar(int number) { input(number).unreadChar(); }
     // For readers that walk the bytes themselves: the buffered bytes, Ctrl-Z bytes and all,
@@ -67,6 +74,11 @@ class TextFiles {
     // For the same readers: whether a line feed alone ends a line (a Unix text file).
     bool lineFeedEndsLine(int number) { return input(number).lineFeedEndsLine(); }
     void writeItem(int number, std::string_view text, After after);
+    // A line of output `number` put together in place: room for at most `most` bytes, then
+    // the line up to `end` written with its line end, where it then stands returned
+    // (TextFile::lineRoom, endLineAt).
+    char* lineRoom(int number, std::size_t most) { return output(number).lineRoom(most); }
+    std::string_view endLineAt(int number, char* end) { return output(number).endLineAt(end); }
     void endLine(int number);
     void tabTo(int number, int column);
     // Closes every file, each output file after its Ctrl-Z byte. Every file is closed even

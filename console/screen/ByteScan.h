@@ -1,12 +1,14 @@
 // The byte scans of the programs: the run before the first stop byte, whether a text holds
-// one, and one byte replaced by another. Each caller says only which bytes it scans for;
-// the scans look at them sixteen or thirty-two at once, in the lanes of ByteLanes.h.
+// one, how many of one byte it holds, and one byte replaced by another, in place or in a
+// copy. Each caller says only which bytes it scans for; the scans look at them sixteen or
+// thirty-two at once, in the lanes of ByteLanes.h.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -112,6 +114,75 @@ template <StopBytes stops, class L = Lanes>
         found = found | in(n) | in(n + 16);
     if (size - n > 16) found = found | in(n);
     return found.bits() != 0;
+}
+
+// How many of `size` bytes are `b`. Most texts hold none: their blocks are or-ed together
+// first, without a count each, as holdsStop does; the last block may overlap the ones before.
+template <class L = Lanes>
+[[gnu::always_inline]] inline int countByte(const unsigned char* bytes, std::size_t size,
+                                            std::uint8_t b) {
+    if (size < 16) {
+        int count = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            count += bytes[i] == b ? 1 : 0;
+        return count;
+    }
+    const auto hits = [bytes, b](std::size_t at) { return L::load(bytes + at).equal(b); };
+    L found = hits(size - 16);
+    for (std::size_t n = 0; size - n > 16; n += 16)
+        found = found | hits(n);
+    if (found.bits() == 0) return 0;
+    int count = 0;
+    std::size_t n = 0;
+    for (; size - n > 16; n += 16)
+        if (const unsigned bits = hits(n).bits()) count += bitsOf16(bits);
+    // Of the last block, only the lanes after the blocks counted.
+    return count + bitsOf16(hits(size - 16).bits() >> (16 - (size - n)));
+}
+
+// A word of eight bytes, each `from` among them made `to`: a byte is `from` exactly where
+// its difference from it is zero, told for every byte at once without a carry between them.
+constexpr std::uint64_t replacedInWord(std::uint64_t word, std::uint8_t from, std::uint8_t to) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t difference = word ^ (from * kOnes);
+    const std::uint64_t zero = ~(((difference & kLow7) + kLow7) | difference | kLow7);
+    return word ^ ((zero >> 7) * static_cast<std::uint8_t>(from ^ to));
+}
+
+// Copies `count` bytes to `to` (apart from `from`), each `b` among them made `by` on the
+// way: a field copied out of a record with its quotes replaced, where the record itself is
+// left as it is. Short runs go a word at a time, as copyShort takes them (ShortRuns.h);
+// longer ones sixteen bytes at a time, the last block overlapping the ones before.
+template <class L = Lanes>
+[[gnu::always_inline]] inline void copyReplacing(unsigned char* to, const unsigned char* from,
+                                                 std::size_t count, std::uint8_t b,
+                                                 std::uint8_t by) {
+    const auto word = [&](auto bits, std::size_t at) {
+        decltype(bits) w;
+        std::memcpy(&w, from + at, sizeof w);
+        w = static_cast<decltype(bits)>(replacedInWord(w, b, by));
+        std::memcpy(to + at, &w, sizeof w);
+    };
+    if (count >= 16) {
+        const auto block = [&](std::size_t at) {
+            const L v = L::load(from + at);
+            const L hits = v.equal(b);
+            (andNot(hits, v) | (hits & L::splat(by))).store(to + at);
+        };
+        for (std::size_t n = 0; count - n > 16; n += 16)
+            block(n);
+        block(count - 16);
+    } else if (count >= 8) {
+        word(std::uint64_t{}, 0);
+        word(std::uint64_t{}, count - 8);
+    } else if (count >= 4) {
+        word(std::uint32_t{}, 0);
+        word(std::uint32_t{}, count - 4);
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i] == b ? by : from[i];
+    }
 }
 
 // Replaces every `from` among `size` bytes with `to`; returns how many there were.

@@ -189,8 +189,8 @@ TEST(CsvLine, TheInputsLettersInUtf8) {
         RecordLines lines(two, true, csv);
         console::ColumnMap columns;
         ASSERT_EQ(csv.encoding.mapColumns(c.record, columns), 0u) << c.encoding;
-        std::string line;
-        lines.build(c.record, columns, 3, line);
+        std::string room(lines.longest(c.record, columns), '\0');
+        const std::string line(room.data(), lines.put(c.record, columns, 3, room.data()).end);
         EXPECT_EQ(line, c.line) << c.encoding;
         EXPECT_EQ(lines.shown(line), shown[static_cast<std::size_t>(&c - cases.data())])
             << c.encoding;

@@ -37,8 +37,8 @@ TEST(OutputLine, TheFourFruitRecordsByteForByte) {
     int quotes = 0;
     int zeros = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        std::string record = cases[i].record;
-        quotes += replaceQuotes(record);
+        const std::string& record = cases[i].record;
+        quotes += countQuotes(record);
         const auto plain = buildOutputLine(record, kFruit, false, static_cast<int>(i) + 1);
         const auto numbered = buildOutputLine(record, kFruit, true, static_cast<int>(i) + 1);
         EXPECT_EQ(plain.line, cases[i].plain) << "record " << i + 1;
@@ -105,6 +105,7 @@ TEST(OutputLine, RecordNumbers) {
 
 TEST(OutputLine, ReplacingQuotes) {
     std::string text = "\"A\" and \"B\"\"";
+    EXPECT_EQ(countQuotes(text), 5);
     EXPECT_EQ(replaceQuotes(text), 5);
     EXPECT_EQ(text, "'A' and 'B''");
     std::string none = "no quotes";
@@ -117,6 +118,7 @@ TEST(OutputLine, ReplacingQuotes) {
         record[at] = '"';
         expected[at] = '\'';
     }
+    EXPECT_EQ(countQuotes(record), 6);
     EXPECT_EQ(replaceQuotes(record), 6);
     EXPECT_EQ(record, expected);
     // Any number of quotes in a piece is counted, up to all sixteen.
@@ -124,6 +126,7 @@ TEST(OutputLine, ReplacingQuotes) {
         std::string piece(64, 'x');
         for (int k = 0; k < quotes; ++k)
             piece[16 + (k * 7) % 16] = '"';  // 7 and 16 share no factor: distinct places
+        EXPECT_EQ(countQuotes(piece), quotes) << quotes;
         EXPECT_EQ(replaceQuotes(piece), quotes) << quotes;
         EXPECT_EQ(piece.find('"'), std::string::npos);
     }
@@ -209,11 +212,14 @@ TEST(OutputLine, TellingAZeroValueAgreesWithTheNumericValue) {
 
 namespace {
 
-// The output line by the plain rules: each field's characters as far as the record reaches,
-// a text field between quotes, a numeric one between blanks or as a lone 0 when its numeric
-// value is zero, omitted fields left out, then two blanks and the record number.
-std::string referenceLine(const std::string& record, const FieldLayout& layout, bool numbered,
+// The output line by the plain rules: the record's double quotes made apostrophes first,
+// then each field's characters as far as the record reaches, a text field between quotes, a
+// numeric one between blanks or as a lone 0 when its numeric value is zero, omitted fields
+// left out, then two blanks and the record number.
+std::string referenceLine(std::string record, const FieldLayout& layout, bool numbered,
                           std::int64_t number, int& zeros) {
+    for (char& ch : record)
+        if (ch == '"') ch = '\'';
     std::string line;
     for (int k = 1; k <= layout.fieldCount; ++k) {
         if (layout.isOmitted[k]) continue;

@@ -2,6 +2,7 @@
 // showing, key poll and the end must find the screen as writing every record leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -66,7 +67,11 @@ TEST(ProgressRows, EveryShowingReadsAsWritingEveryRecord) {
                 const std::string line = randomLine(random, set.letters);
                 held.moveCursor(3, 20);
                 plain.moveCursor(3, 20);
-                rows->show(record, line);
+                // Now and then the line is said to hold no byte below 32, when it holds none.
+                const bool plainLine = std::none_of(line.begin(), line.end(), [](char ch) {
+                    return static_cast<unsigned char>(ch) < 32;
+                });
+                rows->show(record, line, plainLine && random() % 2 == 0);
                 converter::writeProgressRows(plain, record, encoding.glyphs(line));
                 if (random() % 50 == 0) {
                     held.pollKey();  // a key poll sees the screen too

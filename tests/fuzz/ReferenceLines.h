@@ -1,11 +1,13 @@
 // The text file's lines by the plain rules, one byte at a time, for the fuzz targets of the
-// line reader to compare with; and the comparison itself, over a real file, with lines,
-// single bytes with their look-back and end tests mixed in any order.
+// line reader to compare with; and the comparison itself, over a real file, with lines
+// (copied or taken where they stand), single bytes with their look-back and end tests mixed
+// in any order.
 #pragma once
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -169,7 +171,7 @@ inline std::string memoryFileOf(std::string_view bytes) {
 inline void compareReaders(console::TextFile& file, ReferenceReader& reference, std::uint32_t seed,
                            std::size_t size, bool linesOnly = false,
                            const std::function<void(const std::string&)>& onLine = {}) {
-    std::string line, expected;
+    std::string line, expected, room;
     const auto lineRead = [&] {
         require(line == expected, "a line is as the byte rules give it");
         require(line.size() <= reference.longestLine(), "no line over its limit");
@@ -180,9 +182,22 @@ inline void compareReaders(console::TextFile& file, ReferenceReader& reference, 
         seed = seed * 1103515245u + 12345u;
         const unsigned pick = (seed >> 16) % 20;
         if (pick < 10 || (linesOnly && pick < 19)) {
-            const bool ended = pastEnd([&] { file.readLine(line); });
+            // A line copied, or taken where it stands.
+            const bool taking = pick % 2 == 1;
+            const bool ended = pastEnd([&] {
+                if (taking) {
+                    line.assign(file.takeLine(room));
+                } else {
+                    file.readLine(line);
+                }
+            });
             require(ended == !reference.readLine(expected), "a line is read where one is left");
             if (!ended) lineRead();
+            const bool controls = std::any_of(line.begin(), line.end(), [](char ch) {
+                return static_cast<unsigned char>(ch) < 32;
+            });
+            require(!taking || ended || !file.takenLinePlain() || !controls,
+                    "a line said to hold no byte below 32 holds none");
         } else if (pick < 16) {
             int got = -1;
             const bool ended = pastEnd([&] { got = file.readChar(); });

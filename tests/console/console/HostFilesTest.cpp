@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -67,6 +68,8 @@ TEST_F(HostFiles, AnOutputNotClosedOnItsOwnLeavesTheTargetAsItWas) {
     EXPECT_EQ(entriesIn(t.dir.path()), 1);
 }
 
+// Lines written as items and lines put together in place meet the full disk alike: it is
+// raised at a hand-over, and again at every line after it.
 TEST_F(HostFiles, AFullDiskLeavesTheTargetAsItWas) {
     t.dir.write("OUT.CSV", "older\r\n");
     struct rlimit before {};
@@ -75,18 +78,26 @@ TEST_F(HostFiles, AFullDiskLeavesTheTargetAsItWas) {
     struct rlimit small = before;
     small.rlim_cur = TextFile::kPieceSize / 2;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    t.con.files().openHostOutput(2, path("OUT.CSV"));
     const std::string line(1000, 'x');
-    std::optional<ErrorCode> code;
-    for (int i = 0; i < 4000 && !code; ++i)
-        code = codeOf([&] { t.con.writeItem(2, line, After::EndLine); });
-    if (!code) code = codeOf([&] { t.con.files().close(2); });
-    t.con.files().discardAll();
+    for (const bool inPlace : {false, true}) {
+        t.con.files().openHostOutput(2, path("OUT.CSV"));
+        const auto writeLine = [&] {
+            if (!inPlace) return t.con.writeItem(2, line, After::EndLine);
+            char* const room = t.con.files().lineRoom(2, line.size());
+            std::memcpy(room, line.data(), line.size());
+            t.con.files().endLineAt(2, room + line.size());
+        };
+        std::optional<ErrorCode> code;
+        for (int i = 0; i < 20000 && !code; ++i)
+            code = codeOf(writeLine);
+        EXPECT_EQ(code, err::DiskFull) << inPlace;
+        EXPECT_EQ(codeOf(writeLine), err::DiskFull) << inPlace;
+        t.con.files().discardAll();
+        EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
+        EXPECT_EQ(entriesIn(t.dir.path()), 1);
+    }
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldSignal);
-    EXPECT_EQ(code, err::DiskFull);
-    EXPECT_EQ(t.dir.read("OUT.CSV"), "older\r\n");
-    EXPECT_EQ(entriesIn(t.dir.path()), 1);
 }
 
 // The host's calls as they were, whatever the test put in.

@@ -22,18 +22,35 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The lines of a file in an encoding: code page 437, the default, unless named.
-Lines readAllLines(TestConsole& t, std::string_view bytes, const char* encoding = nullptr) {
+// The lines of a file in an encoding (code page 437, the default, unless named), copied
+// (readLine) or taken where they stand (takeLine).
+Lines readLines(TestConsole& t, std::string_view bytes, const char* encoding, bool taking) {
     t.dir.write("A/IN.TXT", bytes);
     t.con.openInput(1, "A:IN.TXT");
     if (encoding != nullptr) t.con.files().setCharacters(1, Encoding::named(encoding));
     Lines lines;
     std::string line;
     while (!t.con.atEnd(1)) {
-        t.con.files().readLine(1, line);
-        lines.push_back(line);
+        if (!taking) {
+            t.con.files().readLine(1, line);
+            lines.emplace_back(line);
+            continue;
+        }
+        lines.emplace_back(t.con.files().takeLine(1, line));
+        // A line is said to hold no byte below 32 only when it holds none.
+        if (t.con.files().takenLinePlain(1)) {
+            for (const char ch : lines.back())
+                EXPECT_GE(static_cast<unsigned char>(ch), 32) << lines.size();
+        }
     }
     t.con.closeAll();
+    return lines;
+}
+
+// Both ways give the same lines.
+Lines readAllLines(TestConsole& t, std::string_view bytes, const char* encoding = nullptr) {
+    const Lines lines = readLines(t, bytes, encoding, false);
+    EXPECT_EQ(readLines(t, bytes, encoding, true), lines);
     return lines;
 }
 
@@ -129,6 +146,23 @@ TEST(LineReading, ALineOfEndlessNulsIsADeviceError) {
     t.con.openInput(1, "A:IN.TXT");
     EXPECT_EQ(t.con.readLine(1), "OK");
     EXPECT_EQ(codeOf([&] { t.con.readLine(1); }), err::DeviceIOError);
+}
+
+// The look for a line's end tells whether it holds a byte below 32; where the line is read
+// by the rules (here the last, with no line end) nothing is told.
+TEST(LineReading, ALineTakenIsToldPlainWhenItHoldsNoControlByte) {
+    TestConsole t;
+    t.dir.write("A/IN.TXT", "ONE\r\nT\tWO\r\nTHREE\x1b\r\n\r\nFOUR\r\nLAST");
+    t.con.openInput(1, "A:IN.TXT");
+    std::string room;
+    const std::pair<std::string, bool> expected[] = {{"ONE", true},        {"T\tWO", false},
+                                                     {"THREE\x1b", false}, {"", true},
+                                                     {"FOUR", true},       {"LAST", false}};
+    for (const auto& [line, plain] : expected) {
+        EXPECT_EQ(t.con.files().takeLine(1, room), line);
+        EXPECT_EQ(t.con.files().takenLinePlain(1), plain) << line;
+    }
+    EXPECT_TRUE(t.con.atEnd(1));
 }
 
 TEST(LineReading, ReadingAtTheEndRaises62) {

@@ -2,8 +2,11 @@
 // Ctrl-Z at the end; file numbers and modes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "console/values/ConsoleError.h"
 #include "tests/support/TestConsole.h"
@@ -83,6 +86,37 @@ TEST(TextOutput, LongRunsAcrossThePiecesArriveWholeAndInOrder) {
             t.con.writeItem(2, "LINE " + std::to_string(i), After::EndLine);
         t.con.writeItem(2, big, After::EndLine);
         t.con.writeItem(2, "END", After::EndLine);
+    });
+    EXPECT_EQ(file.size(), expected.size());
+    EXPECT_TRUE(file == expected);
+}
+
+// Lines put together in place, between items written the usual way, across many pieces:
+// the file holds what writing each line as an item writes, each line is seen where it
+// stands when it ends (at a hand-over too), and a line longer than the room kept for lines
+// goes whole.
+TEST(TextOutput, LinesPutTogetherInPlaceAreWrittenAsItemsAre) {
+    std::mt19937 random(31);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40000; ++i) {
+        const std::size_t length = i == 20000 ? TextFile::kLineRoom + 100 : random() % 300;
+        std::string line(length, ' ');
+        for (char& ch : line)
+            ch = static_cast<char>(' ' + random() % 95);
+        lines.push_back(line);
+    }
+    std::string expected;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        expected += (i % 7 == 3 ? "ITEM " : "") + lines[i] + "\r\n";
+    expected += "\x1A";
+    const std::string file = written([&](TestConsole& t) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i % 7 == 3) t.con.writeItem(2, "ITEM ");
+            const std::string& line = lines[i];
+            char* const room = t.con.files().lineRoom(2, line.size() + random() % 100);
+            std::memcpy(room, line.data(), line.size());
+            ASSERT_EQ(t.con.files().endLineAt(2, room + line.size()), line) << i;
+        }
     });
     EXPECT_EQ(file.size(), expected.size());
     EXPECT_TRUE(file == expected);

@@ -2,6 +2,7 @@
 // length from 0 to 48, every stop byte at every offset, and a stop just past the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -116,6 +117,51 @@ TYPED_TEST(ByteScan, ReplacesEveryByteAndCountsThem) {
                 if (b == '"') b = '\'', ++count;
             EXPECT_EQ(console::replaceByte<TypeParam>(bytes.data(), size, '"', '\''), count);
             EXPECT_EQ(bytes, expected);
+        }
+    }
+}
+
+// Counting and copying with one byte replaced, at every length a field or a record has and
+// every place of the byte (the edges of the words and blocks among them), from and to every
+// alignment.
+TYPED_TEST(ByteScan, CountsAndCopiesReplacingEveryByte) {
+    std::mt19937 random(29);
+    for (std::size_t size = 0; size <= 300; ++size) {
+        for (int round = 0; round < 40; ++round) {
+            const std::size_t shift = random() % 16;
+            std::vector<std::uint8_t> bytes(size + shift);
+            const unsigned every = 1 + random() % 40;
+            for (auto& b : bytes)
+                b = random() % every == 0 ? '"' : static_cast<std::uint8_t>(random());
+            const std::uint8_t* from = bytes.data() + shift;
+            int count = 0;
+            std::vector<std::uint8_t> expected(from, from + size);
+            for (auto& b : expected)
+                if (b == '"') b = '\'', ++count;
+            ASSERT_EQ(console::countByte<TypeParam>(from, size, '"'), count) << "size " << size;
+            // The bytes around the copy stay as they were.
+            std::vector<std::uint8_t> copy(size + 32, 0xA5);
+            console::copyReplacing<TypeParam>(copy.data() + 16, from, size, '"', '\'');
+            ASSERT_TRUE(std::equal(expected.begin(), expected.end(), copy.begin() + 16))
+                << "size " << size;
+            for (std::size_t i = 0; i < 16; ++i)
+                ASSERT_TRUE(copy[i] == 0xA5 && copy[size + 16 + i] == 0xA5) << "size " << size;
+        }
+    }
+    // Every byte value as the one replaced, and as its replacement.
+    for (int b = 0; b < 256; ++b) {
+        std::vector<std::uint8_t> bytes(40);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i % 3 == 0 ? b : (b + i) % 256);
+        for (const std::size_t size : {3u, 7u, 12u, 40u}) {
+            const auto from = static_cast<std::uint8_t>(b);
+            const auto to = static_cast<std::uint8_t>(255 - b);
+            std::vector<std::uint8_t> copy(size);
+            console::copyReplacing<TypeParam>(copy.data(), bytes.data(), size, from, to);
+            for (std::size_t i = 0; i < size; ++i)
+                ASSERT_EQ(copy[i], bytes[i] == from ? to : bytes[i]) << b << " at " << i;
+            ASSERT_EQ(console::countByte<TypeParam>(bytes.data(), size, from),
+                      std::count(bytes.begin(), bytes.begin() + size, from));
         }
     }
 }
