@@ -58,17 +58,24 @@ TextBits joined(const TextBits& low, const TextBits& high, std::size_t at) {
 // The usual text field, at most 32 characters of which none but its blanks is below the
 // comma or beyond ASCII (so no comma, quote or line end, nothing to transcode), told with
 // two comparisons a piece: the bits of its characters that are not blanks. Nothing for any
-// other field, or for one that ends less than sixteen characters before the record does.
+// other field. A short field is looked at in the sixteen characters from its first, or, near
+// the record's end, in its window (blanks around it).
 [[gnu::always_inline]] inline std::optional<std::uint64_t> plainTextBits(const FieldText& field) {
-    auto look = [](const char* at, unsigned& nonBlank) {
-        const Lanes v = Lanes::load(at);
+    auto lookAt = [](Lanes v, unsigned& nonBlank) {
         const unsigned blanks = v.equal(' ').bits();
         nonBlank = ~blanks & 0xFFFFu;
         return (v.atMost(',') | v.atLeast(0x80)).bits() & ~blanks;
     };
+    auto look = [&](const char* at, unsigned& nonBlank) {
+        return lookAt(Lanes::load(at), nonBlank);
+    };
     unsigned low = 0;
     if (field.count <= 16) {
-        if (field.from + 16 > field.record.size()) return std::nullopt;
+        if (field.from + 16 > field.record.size()) {
+            const auto window = field_lanes::windowOf(field);
+            if (lookAt(window->lanes, low) != 0) return std::nullopt;
+            return low >> (field.from - window->at);
+        }
         const unsigned inField = (1u << field.count) - 1;
         if ((look(field.data(), low) & inField) != 0) return std::nullopt;
         return low & inField;
@@ -85,17 +92,72 @@ char* putCopy(const char* from, std::size_t count, char* out) {
     return out + count;
 }
 
-// The CSV form of each field, put together in place, each followed by a comma.
-struct CsvForm {
-    char* out;
+// What the slower ways of writing a field need besides its place: whether its blanks stay,
+// the record's characters, and room for a text in UTF-8.
+struct CsvTexts {
     bool keepBlanks;
     const console::Encoding& encoding;
     std::string& utf8;
+};
+
+// A field put into a line: where it ends, and whether it held more than ASCII.
+struct PutField {
+    char* end;
+    bool beyondAscii;
+};
+
+// The usual text, ASCII and nothing to quote, is copied as it is.
+PutField putText(const CsvTexts& texts, std::string_view bytes, bool quoted, bool beyondAscii,
+                 char* out) {
+    if (!quoted && !beyondAscii) return {putCopy(bytes.data(), bytes.size(), out), false};
+    if (beyondAscii) {
+        texts.utf8.clear();
+        texts.encoding.appendUtf8(bytes, texts.utf8);
+        bytes = texts.utf8;
+    }
+    return {putCsvField(bytes, quoted, out), beyondAscii};
+}
+
+// A text field that is not the usual one: it needs quotes, or letters beyond ASCII, or it is
+// longer than 32 characters.
+PutField putAnyText(const CsvTexts& texts, const FieldText& field, char* out) {
+    const auto bits = textBits(field);
+    if (!bits) {
+        const std::string_view text =
+            texts.keepBlanks ? field.text() : withoutBlanksAround(field.text());
+        return putText(texts, text, csvNeedsQuotes(text), true, out);
+    }
+    if (texts.keepBlanks)
+        return putText(texts, field.text(), bits->quoting != 0, bits->high != 0, out);
+    if (bits->nonBlank == 0) return {out, false};
+    const int first = std::countr_zero(bits->nonBlank);
+    const int last = 63 - std::countl_zero(bits->nonBlank);
+    const auto count = static_cast<std::size_t>(last - first + 1);
+    return putText(texts, {field.data() + first, count}, bits->quoting != 0, bits->high != 0, out);
+}
+
+// A numeric field as its number in the common form, its value, or its text.
+PutField putAnyNumber(const CsvTexts& texts, const FieldText& field, char* out) {
+    const NumberForm form = numberForm(field.text(), out);
+    if (form.kind == NumberForm::Kind::Plain) return {form.plainEnd, false};
+    if (form.kind == NumberForm::Kind::Value) return {putDecimal(form.value, out), false};
+    // No tool reads it as the number it starts with: it is written as text.
+    const bool ascii = std::all_of(form.text.begin(), form.text.end(),
+                                   [](char ch) { return static_cast<signed char>(ch) >= 0; });
+    return putText(texts, form.text, true, !ascii, out);
+}
+
+// The CSV form of each field, put together in place, each followed by a comma. The usual
+// fields are written here; the others by the functions above, which are handed the place
+// and give it back, so that the place stays in a register through the walk.
+struct CsvForm {
+    char* out;
+    const CsvTexts& texts;
     bool beyondAscii = false;  // whether a field held more than ASCII
 
-    void text(std::size_t, const FieldText& field) {
+    [[gnu::always_inline]] void text(std::size_t, const FieldText& field) {
         if (const auto nonBlank = plainTextBits(field)) {
-            if (keepBlanks) {
+            if (texts.keepBlanks) {
                 out = putCopy(field.data(), field.count, out);
             } else if (*nonBlank != 0) {
                 const int first = std::countr_zero(*nonBlank);
@@ -103,27 +165,15 @@ struct CsvForm {
                 out =
                     putCopy(field.data() + first, static_cast<std::size_t>(last - first + 1), out);
             }
-            *out++ = ',';
-            return;
-        }
-        const auto bits = textBits(field);
-        if (!bits) {
-            const std::string_view text =
-                keepBlanks ? field.text() : withoutBlanksAround(field.text());
-            putText(text, csvNeedsQuotes(text), true);
-        } else if (keepBlanks) {
-            putText(field.text(), bits->quoting != 0, bits->high != 0);
-        } else if (bits->nonBlank != 0) {
-            const int first = std::countr_zero(bits->nonBlank);
-            const int last = 63 - std::countl_zero(bits->nonBlank);
-            const auto count = static_cast<std::size_t>(last - first + 1);
-            putText({field.data() + first, count}, bits->quoting != 0, bits->high != 0);
+        } else {
+            took(putAnyText(texts, field, out));
         }
         *out++ = ',';
     }
     // Digits with at most one point: without their blanks and plainly (no leading zeros, a
     // 0 before a lone point, no point without a fraction), unless a blank stands inside.
-    void plainNumber(std::size_t i, const FieldText& field, PlainNumber plain) {
+    [[gnu::always_inline]] void plainNumber(std::size_t i, const FieldText& field,
+                                            PlainNumber plain) {
         const int first = std::countr_zero(plain.nonBlank);
         const unsigned run = plain.nonBlank >> first;
         if ((run & (run + 1)) != 0) return number(i, field);
@@ -138,38 +188,17 @@ struct CsvForm {
         out = putCopy(digits, count, out);
         *out++ = ',';
     }
-    void number(std::size_t, const FieldText& field) {
-        const NumberForm form = numberForm(field.text(), out);
-        if (form.kind == NumberForm::Kind::Plain) {
-            out = form.plainEnd;
-        } else if (form.kind == NumberForm::Kind::Value) {
-            out = putDecimal(form.value, out);
-        } else {
-            // No tool reads it as the number it starts with: it is written as text.
-            const bool ascii = std::all_of(form.text.begin(), form.text.end(), [](char ch) {
-                return static_cast<signed char>(ch) >= 0;
-            });
-            putText(form.text, true, !ascii);
-        }
+    [[gnu::always_inline]] void number(std::size_t, const FieldText& field) {
+        took(putAnyNumber(texts, field, out));
         *out++ = ',';
     }
-    void zero(std::size_t) {
+    [[gnu::always_inline]] void zero(std::size_t) {
         *out++ = '0';
         *out++ = ',';
     }
-    // The usual text, ASCII and nothing to quote, is copied as it is.
-    void putText(std::string_view bytes, bool quoted, bool beyondAscii) {
-        if (!quoted && !beyondAscii) {
-            out = putCopy(bytes.data(), bytes.size(), out);
-            return;
-        }
-        if (beyondAscii) {
-            this->beyondAscii = true;
-            utf8.clear();
-            encoding.appendUtf8(bytes, utf8);
-            bytes = utf8;
-        }
-        out = putCsvField(bytes, quoted, out);
+    void took(PutField put) {
+        out = put.end;
+        beyondAscii = beyondAscii || put.beyondAscii;
     }
 };
 
@@ -196,7 +225,8 @@ int CsvLineBuilder::build(std::string_view record, const console::ColumnMap& col
 
 BuiltLine CsvLineBuilder::put(std::string_view record, const console::ColumnMap& columns,
                               std::int64_t number, char* out) {
-    auto walked = fields_.walk(record, columns, CsvForm{out, keepBlanks_, encoding_, utf8_});
+    const CsvTexts texts{keepBlanks_, encoding_, utf8_};
+    auto walked = fields_.walk(record, columns, CsvForm{out, texts});
     CsvForm& form = walked.form;
     const int zeros = walked.zeros;
     if (numberLines_) {
