@@ -60,44 +60,36 @@ RecordFields::RecordFields(const FieldLayout& layout) {
     }
 }
 
-// The last digit goes up by one, nines before it becoming zeros; false when every digit was
-// a nine, and the number takes one more.
-bool RecordNumberText::countOn() {
+void RecordNumberText::write(std::int64_t number) {
+    std::array<char, kRoom> text{};
+    char* end = text.data();
+    *end++ = ' ';
+    end = console::putNumberText(end, number);
+    length_ = static_cast<std::size_t>(end - text.data());
+    std::memcpy(words_.data(), text.data(), kRoom);
+    ready_ = true;
+    next_ = number;
+}
+
+// The next number after `number`, when it can be counted on to: the last digit goes up by
+// one, nines before it becoming zeros. A negative number, or one whose digits are all nines,
+// is written anew when it comes.
+void RecordNumberText::countOn(std::int64_t number) {
     constexpr std::uint64_t kNineToZero = '9' - '0';
+    ready_ = false;
+    next_ = 0;
+    if (number < 0 || number == std::numeric_limits<std::int64_t>::max()) return;
     for (std::size_t at = length_; at-- > 2;) {
         std::uint64_t& word = words_[at / 8];
         const unsigned shift = 8 * (at % 8);
         if (((word >> shift) & 0xFF) != '9') {
             word += std::uint64_t{1} << shift;
-            return true;
+            ready_ = true;
+            next_ = number + 1;
+            return;
         }
         word -= kNineToZero << shift;
     }
-    return false;
-}
-
-char* RecordNumberText::put(std::int64_t number, char* out, bool blanks) {
-    if (!ready_ || number != next_) {
-        std::array<char, kRoom> text{};
-        char* end = text.data();
-        *end++ = ' ';
-        end = console::putNumberText(end, number);
-        length_ = static_cast<std::size_t>(end - text.data());
-        std::memcpy(words_.data(), text.data(), kRoom);
-    }
-    const std::size_t length = length_;
-    if (blanks) {
-        std::memcpy(out, words_.data(), kRoom);
-    } else {
-        // The digits without the two blanks before them.
-        const std::array<std::uint64_t, 3> digits = {
-            words_[0] >> 16 | words_[1] << 48, words_[1] >> 16 | words_[2] << 48, words_[2] >> 16};
-        std::memcpy(out, digits.data(), kRoom);
-    }
-    // The next line most likely has the next number.
-    ready_ = number >= 0 && number < std::numeric_limits<std::int64_t>::max() && countOn();
-    next_ = number + 1;
-    return out + (blanks ? length : length - 2);
 }
 
 }  // namespace converter

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -156,7 +157,11 @@ class RecordFields {
     [[gnu::always_inline]] Walked<Form> walk(std::string_view record,
                                              const console::ColumnMap& columns,
                                              const Form& form) const {
-        if (columns.columnsAreBytes()) return walkFields(record, fields_, form);
+        if (columns.columnsAreBytes()) {
+            // Nearly every record holds every field whole.
+            if (record.size() >= covered_) return walkFields<true>(record, fields_, form);
+            return walkFields<false>(record, fields_, form);
+        }
         Fields bytes;
         for (std::size_t i = 0; i < count_; ++i) {
             const Field& field = fields_[i];
@@ -164,13 +169,14 @@ class RecordFields {
             bytes[i] = {from, columns.offset(field.from + field.columns) - from, field.numeric,
                         field.k};
         }
-        return walkFields(record, bytes, form);
+        return walkFields<false>(record, bytes, form);
     }
 
   private:
     using Fields = std::array<Field, kMaxFields>;
 
-    template <class Form>
+    // With `whole`, the record holds every field whole.
+    template <bool whole, class Form>
     [[gnu::always_inline]] Walked<Form> walkFields(std::string_view record, const Fields& fields,
                                                    const Form& start) const {
         Form form = start;
@@ -179,8 +185,9 @@ class RecordFields {
         for (std::size_t i = 0; i < count_; ++i) {
             const Field& field = fields[i];
             const std::size_t count =
-                field.from < size ? std::min(field.columns, size - field.from) : 0;
-            const FieldText text{record, count > 0 ? field.from : 0, count};
+                whole ? field.columns
+                      : (field.from < size ? std::min(field.columns, size - field.from) : 0);
+            const FieldText text{record, whole || count > 0 ? field.from : 0, count};
             if (!field.numeric) {
                 form.text(i, text);
                 continue;
@@ -220,10 +227,36 @@ class RecordNumberText {
     // Puts record number `number` at `out` (room for kRoom bytes), after two blanks (the
     // one before the number and its sign's) as the import form has it, or as its digits
     // alone, and returns the end.
-    char* put(std::int64_t number, char* out, bool blanks);
+    [[gnu::always_inline]] char* put(std::int64_t number, char* out, bool blanks) {
+        if (!ready_ || number != next_) write(number);
+        const std::size_t length = length_;
+        if (blanks) {
+            std::memcpy(out, words_.data(), kRoom);
+        } else {
+            // The digits without the two blanks before them.
+            const std::array<std::uint64_t, 3> digits = {words_[0] >> 16 | words_[1] << 48,
+                                                         words_[1] >> 16 | words_[2] << 48,
+                                                         words_[2] >> 16};
+            std::memcpy(out, digits.data(), kRoom);
+        }
+        // The next line most likely has the next number: nearly always only its last digit
+        // goes up.
+        const std::size_t last = length - 1;
+        std::uint64_t& word = words_[last / 8];
+        const unsigned shift = 8 * (last % 8);
+        if (((word >> shift) & 0xFF) != '9' && number >= 0 &&
+            number < std::numeric_limits<std::int64_t>::max()) {
+            word += std::uint64_t{1} << shift;
+            next_ = number + 1;
+        } else {
+            countOn(number);
+        }
+        return out + (blanks ? length : length - 2);
+    }
 
   private:
-    bool countOn();
+    void write(std::int64_t number);
+    void countOn(std::int64_t number);
 
     bool ready_ = false;  // the words hold number next_
     std::int64_t next_ = 0;

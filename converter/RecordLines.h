@@ -27,21 +27,31 @@ class RecordLines {
     // Whether the output file takes the lines (not so for a workbook).
     bool writesLines() const { return !workbook_.has_value(); }
     // The most bytes the line of `record` (its columns where `columns` has them) takes.
-    std::size_t longest(std::string_view record, const console::ColumnMap& columns) const;
+    std::size_t longest(std::string_view record, const console::ColumnMap& columns) const {
+        return importForm_ ? importForm_->longest(record.size(), columns)
+                           : csv_->longest(record.size(), columns);
+    }
     // Puts the line of record number `number` (as read: the import form replaces its
     // quotes) together at `out`, which has room for longest(record, columns) bytes. Raises
     // code 6 for a number beyond the number range.
     BuiltLine put(std::string_view record, const console::ColumnMap& columns, std::int64_t number,
-                  char* out);
+                  char* out) {
+        if (importForm_) return importForm_->put(record, columns, number, out);
+        return csv_->put(record, columns, number, out);
+    }
     // In the workbook form, writes the row of record number `number` and returns the count
     // of zero-filled fields, as put() does.
     int writeRow(std::string_view record, const console::ColumnMap& columns, std::int64_t number);
     // The line just put together, as the PC screen shows it, in PC characters: the import
     // form's as it is (in the input's characters), a CSV line's letters, in UTF-8, as their
     // glyphs.
-    std::string_view shown(std::string_view line);
+    std::string_view shown(std::string_view line) {
+        return csv_ && csv_->beyondAscii() ? glyphsOf(line) : line;
+    }
 
   private:
+    std::string_view glyphsOf(std::string_view line);
+
     std::optional<OutputLineBuilder> importForm_;
     std::optional<CsvLineBuilder> csv_;
     std::optional<WorkbookRows> workbook_;

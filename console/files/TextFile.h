@@ -124,7 +124,15 @@ class TextFile {
     // The same line without a copy where it stands whole in the buffer, as nearly every
     // line does; any other is read into `room`. Good until the next read of this file
     // (atEnd() too may read).
-    std::string_view takeLine(std::string& room);
+    std::string_view takeLine(std::string& room) {
+        lookBack_ = false;
+        if (pos_ < end_ && buffer_[pos_] != kEndOfFile) {
+            const auto* const start = reinterpret_cast<const char*>(buffer_ + pos_);
+            if (const std::size_t length = takePlainLine(); length != std::string_view::npos)
+                return {start, length};
+        }
+        return takeLineSlowly(room);
+    }
     // Whether the line taken last is known to hold no byte below 32, as the look for its end
     // tells of nearly every line.
     bool takenLinePlain() const { return takenPlain_; }
@@ -196,6 +204,7 @@ class TextFile {
              HostWait& wait);
     bool refill();
     std::size_t takePlainLine();
+    std::string_view takeLineSlowly(std::string& room);
     void readLineByTheRules(std::string& line);
     bool charactersFull(std::string& line);
     void dropMark();

@@ -159,8 +159,8 @@ void TextFile::readLine(std::string& line) {
     readLineByTheRules(line);
 }
 
-std::string_view TextFile::takeLine(std::string& room) {
-    lookBack_ = false;
+// A line at the end of the piece in hand, one read by the rules, or none at the end.
+std::string_view TextFile::takeLineSlowly(std::string& room) {
     if (atEnd()) {
         room.clear();
         throw ConsoleError(err::InputPastEnd, Operation::Read, {number_, name_}, where("reading"));

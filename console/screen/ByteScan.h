@@ -170,8 +170,12 @@ template <class L = Lanes>
             const L hits = v.equal(b);
             (andNot(hits, v) | (hits & L::splat(by))).store(to + at);
         };
-        for (std::size_t n = 0; count - n > 16; n += 16)
-            block(n);
+        if (count > 32) {
+            for (std::size_t n = 0; count - n > 16; n += 16)
+                block(n);
+        } else {
+            block(0);
+        }
         block(count - 16);
     } else if (count >= 8) {
         word(std::uint64_t{}, 0);
