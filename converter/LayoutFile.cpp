@@ -19,6 +19,10 @@ namespace {
 
 constexpr std::string_view kRecordNumberType = "record-number";
 constexpr std::size_t kLongestLine = 254;  // a longer one would have been cut by the reader
+// A saved layout writes the name first, quoted where it must be, and the rest after it: a
+// name of at most 64 characters keeps every line it saves within kLongestLine, so a layout
+// read once always reads back from the file saved for it.
+constexpr std::size_t kLongestName = 64;
 
 struct Refusal {
     std::string why;
@@ -164,6 +168,9 @@ void readRow(LayoutBuilder& builder, const Header& header, std::string_view line
     const int length = columnCount(values[header.length], "length");
     const FieldType type =
         header.type >= 0 ? fieldType(values[header.type]) : FieldType::FromFirstRecord;
+    if (values[header.column].size() > kLongestName)
+        throw Refusal{"the column name is longer than " + std::to_string(kLongestName) +
+                      " characters"};
     builder.addRow(start, length, type, values[header.column]);
 }
 

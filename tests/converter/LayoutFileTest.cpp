@@ -113,6 +113,7 @@ TEST(LayoutFile, MalformedFilesAreRefusedWithTheirLine) {
         {{"column,start,length", "\"a,0,3"}, 2, "no closing quote"},
         {{"column,start,length", "\"a\"b,0,3"}, 2, "follows the closing quote"},
         {{"column,start,length", "a,0,3", std::string(300, 'x')}, 3, "too long"},
+        {{"start,length,column", "0,3," + std::string(65, 'n')}, 2, "longer than 64 characters"},
         {tooMany, 15, "more than 26 fields"},
     };
     for (const auto& c : cases) {
