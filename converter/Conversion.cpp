@@ -117,12 +117,14 @@ void writeRecord(Session& session, RecordLines& lines, const Record& record, Pro
     console::TextFiles& files = con.files();
     Totals& totals = session.state.totals;
     std::string_view line;
+    int wideBytes = 0;
     if (lines.writesLines()) {
         char* const room = files.lineRoom(kOutputFile, lines.longest(record.bytes, record.columns));
         const BuiltLine built = atStatement(statement::NumericField, [&] {
             return lines.put(record.bytes, record.columns, totals.recordCount, room);
         });
         totals.zeroFillCount += built.zeroFills;
+        wideBytes = built.wideBytes;
         // The progress rows are written from here (ProgressRows::show).
         con.moveCursor(kProgressPlace.row, kProgressPlace.column);
         line = atStatement(statement::LineWriting,
@@ -135,7 +137,8 @@ void writeRecord(Session& session, RecordLines& lines, const Record& record, Pro
     }
     ++recordsWritten;
     // A line holds no byte below 32 that its record did not hold.
-    progress.show(totals.recordCount, lines.shown(line), record.plain);
+    const RecordLines::Shown shown = lines.shown(line, wideBytes);
+    progress.show(totals.recordCount, shown.text, shown.width, record.plain);
 }
 
 // A signal stopped the conversion (the run ends with it): the output keeps the lines

@@ -85,7 +85,8 @@ BuiltLine OutputLineBuilder::put(std::string_view recordText, const console::Col
                                  std::int64_t recordNumber, char* out) {
     const auto walked = fields_.walk(recordText, columns, ImportForm{out});
     char* const end = walked.form.out;
-    return {numberLines_ ? numberText_.put(recordNumber, end, true) : end, walked.zeros};
+    return {numberLines_ ? numberText_.put(recordNumber, end, true) : end, walked.zeros,
+            static_cast<int>(walked.wideBytes)};
 }
 
 int buildOutputLine(std::string_view recordText, const FieldLayout& layout, bool numberLines,

@@ -38,10 +38,11 @@ void writeProgressRows(console::Console& con, std::int64_t recordCount, std::str
 // cursor move in it, or too long to hold, is written as it comes, after what is held.
 // The glyph of a character beyond ASCII is never one the screen takes as a control, so a
 // line shows as written exactly when its bytes do.
-void ProgressRows::show(std::int64_t recordCount, std::string_view line, bool plain) {
+void ProgressRows::show(std::int64_t recordCount, std::string_view line, std::size_t width,
+                        bool plain) {
     const console::Screen& screen = con_.screen();
-    const std::size_t width = encoding_.width(line);
-    if (width > kHeldWidth || !(plain || console::showsAsWritten(line)) ||
+    if (width > kHeldWidth || line.size() > kHeldBytes ||
+        !(plain || console::showsAsWritten(line)) ||
         (held_ && (screen.foreground() != foreground_ || screen.background() != background_))) {
         hold_.writeHeld();
         writeProgressRows(con_, recordCount, encoding_.screenText(line, glyphs_));
@@ -52,12 +53,10 @@ void ProgressRows::show(std::int64_t recordCount, std::string_view line, bool pl
         background_ = screen.background();
         held_ = true;
     }
-    if (encoding_.isCp437()) {
+    if (encoding_.columnsAreBytes()) {
         std::copy(line.begin(), line.end(), rows_.begin());
     } else {
-        if (width < lastWidth_) glyphsOfLast();
-        last_.assign(line);
-        lastWidth_ = width;
+        wait(line, width);
     }
     heldLength_ = std::max(heldLength_, width);
     recordCount_ = recordCount;
@@ -66,24 +65,44 @@ void ProgressRows::show(std::int64_t recordCount, std::string_view line, bool pl
     hold_.heldChanged();
 }
 
-void ProgressRows::glyphsOfLast() {
-    if (lastWidth_ == 0) return;
-    const std::string_view glyphs = encoding_.screenText(last_, glyphs_);
+void ProgressRows::wait(std::string_view line, std::size_t width) {
+    while (waitingCount_ > 0 && waiting_[waitingCount_ - 1].width <= width)
+        --waitingCount_;
+    if (waitingCount_ == kWaiting) {
+        glyphsOf(waiting_.front());
+        std::rotate(waiting_.begin(), waiting_.begin() + 1, waiting_.end());
+        --waitingCount_;
+    }
+    Waiting& last = waiting_[waitingCount_++];
+    std::memcpy(last.bytes.data(), line.data(), line.size());
+    last.size = line.size();
+    last.width = width;
+}
+
+void ProgressRows::glyphsOf(const Waiting& line) {
+    const std::string_view bytes(line.bytes.data(), line.size);
+    const std::string_view glyphs = encoding_.screenText(bytes, glyphs_);
     std::memcpy(rows_.data(), glyphs.data(), glyphs.size());
-    lastWidth_ = 0;
+}
+
+void ProgressRows::glyphsOfWaiting() {
+    for (std::size_t i = 0; i < waitingCount_; ++i)
+        glyphsOf(waiting_[i]);
+    waitingCount_ = 0;
 }
 
 // In the colours the rows were held in; the console puts the cursor and colours back.
 void ProgressRows::write(console::Console& con) {
     if (!held_) return;
-    glyphsOfLast();
+    glyphsOfWaiting();
     con.screen().setForeground(foreground_);
     con.screen().setBackground(background_);
     char text[64];
     con.moveCursor(kProgressPlace.row, kProgressPlace.column);
     con.writeItem(progressText(recordCount_, text));
     con.moveCursor(kLineRow, 1);
-    con.writeItem(std::string_view(rows_.data(), heldLength_));
+    const std::string_view rows(rows_.data(), heldLength_);
+    con.writeItem(encoding_.columnsAreBytes() ? encoding_.screenText(rows, glyphs_) : rows);
     held_ = false;
     heldLength_ = 0;
 }

@@ -32,17 +32,36 @@ class ProgressRows final : public console::HeldWriting {
     explicit ProgressRows(console::Console& con, const console::Encoding& encoding = {})
         : con_(con), encoding_(encoding) {}
 
-    // Record `recordCount` became `line`: the rows show it from the cursor at
-    // kProgressPlace, as writeProgressRows does, and the cursor ends where that leaves it.
-    // With `plain`, the line is known to hold no byte below 32, and is not looked at for one.
-    void show(std::int64_t recordCount, std::string_view line, bool plain = false);
+    // Record `recordCount` became `line`, of `width` characters: the rows show it from the
+    // cursor at kProgressPlace, as writeProgressRows does, and the cursor ends where that
+    // leaves it. With `plain`, the line is known to hold no byte below 32, and is not
+    // looked at for one.
+    void show(std::int64_t recordCount, std::string_view line, std::size_t width,
+              bool plain = false);
+    // The same for a line whose characters are counted here.
+    void show(std::int64_t recordCount, std::string_view line, bool plain = false) {
+        show(recordCount, line, encoding_.width(line), plain);
+    }
     void write(console::Console& con) override;
 
   private:
     // Held lines are written from row 5 on and never reach row 24, where a line end scrolls.
     static constexpr std::size_t kHeldWidth = 5 * console::kColumns;
 
-    void glyphsOfLast();
+    // A line held as it is, in a set whose characters may take more than one byte: up to
+    // four each, and a line of more bytes is written as it comes.
+    static constexpr std::size_t kHeldBytes = 4 * kHeldWidth;
+    struct Waiting {
+        std::array<char, kHeldBytes> bytes;
+        std::size_t size = 0;
+        std::size_t width = 0;  // its characters
+    };
+    // At most this many wait; one more makes the oldest glyphs at once.
+    static constexpr std::size_t kWaiting = 4;
+
+    void wait(std::string_view line, std::size_t width);
+    void glyphsOf(const Waiting& line);
+    void glyphsOfWaiting();
 
     console::Console& con_;
     console::Encoding encoding_;
@@ -51,14 +70,16 @@ class ProgressRows final : public console::HeldWriting {
     int foreground_ = 0;
     int background_ = 0;
     // The characters from row 5, column 1 on as the lines held so far leave them: each line
-    // covers the start of the ones before it, whose tails stay.
+    // covers the start of the ones before it, whose tails stay. Where a column is a byte
+    // (code page 437 and the other single-byte sets) they are the lines' own bytes, made
+    // glyphs only when written; in the other sets they are glyphs already.
     std::array<char, kHeldWidth> rows_{};
     std::size_t heldLength_ = 0;
-    // In another encoding than code page 437 the line shown last is held as it is and made
-    // glyphs only when it must be: when it is written, or when a shorter line after it
-    // leaves its tail showing. A line of the same width or longer covers it whole.
-    std::string last_;
-    std::size_t lastWidth_ = 0;  // its characters, 0 when nothing waits
+    // In the other sets the lines are made glyphs only when they must be, when the rows are
+    // written: a line covers every line before it that is no wider, so only the lines wider
+    // than every line after them still show anything, and they wait, oldest and widest first.
+    std::array<Waiting, kWaiting> waiting_;
+    std::size_t waitingCount_ = 0;
     std::string glyphs_;
     // Last, so that it goes first and writes what is held while the rest still stands.
     console::WritingHold hold_{con_, *this};

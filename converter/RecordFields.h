@@ -112,11 +112,14 @@ struct PlainNumber {
     unsigned nonBlank;  // bit j for lane j
 };
 
-// A line put together in place: where it ends, and how many of its numeric fields were
-// written as zero.
+// A line put together in place: where it ends, how many of its numeric fields were written
+// as zero, and, in the import form, the bytes its characters of more than one byte take
+// past their first (the line's width in characters is its length less these). Two words,
+// so that it comes back in registers: a record of 255 characters takes at most 1020 bytes.
 struct BuiltLine {
     char* end;
     int zeroFills;
+    int wideBytes = 0;
 };
 
 // The fields of a layout that are written (the omitted ones left out), in order, as offsets.
@@ -135,11 +138,14 @@ class RecordFields {
     // The record columns the layout covers, omitted fields included.
     std::size_t covered() const { return covered_; }
 
-    // How a walk over a record's fields left its form, and how many of them were zero.
+    // How a walk over a record's fields left its form, how many of them were zero, and the
+    // bytes their characters of more than one byte take past their first in the texts
+    // handed on.
     template <class Form>
     struct Walked {
         int zeros;
         Form form;
+        std::size_t wideBytes;
     };
 
     // Hands every written field of `record` (its columns the characters `columns` maps,
@@ -148,46 +154,75 @@ class RecordFields {
     // form.text(i, field); a numeric one whose value (as numericValue reads it) is 0 to
     // form.zero(i); the usual numeric field, a plain number, to form.plainNumber(i, field,
     // plain), looked at once for both; any other numeric one to form.number(i, field).
-    // Returns the form as the fields left it and how many were zero; raises code 6 for a
-    // number beyond the number range. The form is a copy of the caller's, whose state stays
-    // in registers: a form that writes bytes through a pointer it holds keeps that pointer
-    // there, where the caller's form might be what any byte written changes, as the compiler
-    // sees it.
+    // Returns the form as the fields left it, how many were zero, and the bytes that the
+    // characters of more than one byte of the texts handed on take past their first; raises
+    // code 6 for a number beyond the number range. The form is a copy of the caller's, whose
+    // state stays in registers: a form that writes bytes through a pointer it holds keeps that
+    // pointer there, where the caller's form might be what any byte written changes, as the
+    // compiler sees it.
     template <class Form>
     [[gnu::always_inline]] Walked<Form> walk(std::string_view record,
                                              const console::ColumnMap& columns,
                                              const Form& form) const {
         if (columns.columnsAreBytes()) {
+            const auto asBytes = [](const Field& field) {
+                return Span{field.from, field.columns, 0};
+            };
             // Nearly every record holds every field whole.
-            if (record.size() >= covered_) return walkFields<true>(record, fields_, form);
-            return walkFields<false>(record, fields_, form);
+            if (record.size() >= covered_) return walkFields<true>(record, asBytes, form);
+            return walkFields<false>(record, asBytes, form);
         }
-        Fields bytes;
-        for (std::size_t i = 0; i < count_; ++i) {
-            const Field& field = fields_[i];
-            const std::size_t from = columns.offset(field.from);
-            bytes[i] = {from, columns.offset(field.from + field.columns) - from, field.numeric,
-                        field.k};
+        // The fields stand in order of their columns, as in every layout: their bytes are
+        // found in one pass over the wide characters, by a copy of the offsets that the walk
+        // keeps in registers.
+        const console::ColumnMap::Offsets offsets(columns);
+        const std::size_t width = columns.width();
+        if (width >= covered_) {
+            const auto whole = [offset = offsets](const Field& field) mutable {
+                const std::size_t from = offset.within(field.from);
+                const std::size_t count = offset.within(field.from + field.columns) - from;
+                return Span{from, count, count - field.columns};
+            };
+            return walkFields<true>(record, whole, form);
         }
-        return walkFields<false>(record, bytes, form);
+        // As far as the record reaches.
+        const auto passed = [offset = offsets, width](const Field& field) mutable {
+            const std::size_t from = offset(field.from);
+            const std::size_t count = offset(field.from + field.columns) - from;
+            const std::size_t characters =
+                std::min(field.from + field.columns, width) - std::min(field.from, width);
+            return Span{from, count, count - characters};
+        };
+        return walkFields<false>(record, passed, form);
     }
 
   private:
     using Fields = std::array<Field, kMaxFields>;
+    // Where a field stands among a record's bytes, as far as its columns reach, and the
+    // bytes its characters of more than one byte take past their first.
+    struct Span {
+        std::size_t from;
+        std::size_t count;
+        std::size_t wide;
+    };
 
-    // With `whole`, the record holds every field whole.
-    template <bool whole, class Form>
-    [[gnu::always_inline]] Walked<Form> walkFields(std::string_view record, const Fields& fields,
+    // With `whole`, the record holds every field whole; `place` gives each field's bytes,
+    // the fields asked for in order.
+    template <bool whole, class Place, class Form>
+    [[gnu::always_inline]] Walked<Form> walkFields(std::string_view record, Place place,
                                                    const Form& start) const {
         Form form = start;
         int zeros = 0;
+        std::size_t wideBytes = 0;
         const std::size_t size = record.size();
         for (std::size_t i = 0; i < count_; ++i) {
-            const Field& field = fields[i];
+            const Field& field = fields_[i];
+            const Span span = place(field);
+            wideBytes += span.wide;
             const std::size_t count =
-                whole ? field.columns
-                      : (field.from < size ? std::min(field.columns, size - field.from) : 0);
-            const FieldText text{record, whole || count > 0 ? field.from : 0, count};
+                whole ? span.count
+                      : (span.from < size ? std::min(span.count, size - span.from) : 0);
+            const FieldText text{record, whole || count > 0 ? span.from : 0, count};
             if (!field.numeric) {
                 form.text(i, text);
                 continue;
@@ -205,9 +240,10 @@ class RecordFields {
             if (zero) {
                 form.zero(i);
                 ++zeros;
+                wideBytes -= span.wide;  // its text is not handed on
             }
         }
-        return {zeros, form};
+        return {zeros, form, wideBytes};
     }
 
     Fields fields_{};

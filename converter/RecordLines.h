@@ -44,9 +44,18 @@ class RecordLines {
     int writeRow(std::string_view record, const console::ColumnMap& columns, std::int64_t number);
     // The line just put together, as the PC screen shows it, in PC characters: the import
     // form's as it is (in the input's characters), a CSV line's letters, in UTF-8, as their
-    // glyphs.
-    std::string_view shown(std::string_view line) {
-        return csv_ && csv_->beyondAscii() ? glyphsOf(line) : line;
+    // glyphs; and its width in characters, for a line whose characters beyond its first
+    // bytes took `wideBytes` (BuiltLine).
+    struct Shown {
+        std::string_view text;
+        std::size_t width;
+    };
+    Shown shown(std::string_view line, int wideBytes) {
+        if (csv_ && csv_->beyondAscii()) {
+            const std::string_view glyphs = glyphsOf(line);
+            return {glyphs, glyphs.size()};
+        }
+        return {line, line.size() - static_cast<std::size_t>(wideBytes)};
     }
 
   private:

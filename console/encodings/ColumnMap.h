@@ -4,6 +4,7 @@
 // than one byte: a record of today holds few of them, and every other column is a byte.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,6 +13,8 @@
 namespace console {
 
 class ColumnMap {
+    struct Wide;  // a character of more than one byte
+
   public:
     // Every byte of a record of `size` bytes is a column.
     void setBytes(std::size_t size) {
@@ -55,6 +58,39 @@ class ColumnMap {
         const Wide& before = wide_[low];
         return before.end + (column - before.column - 1);
     }
+    // offset() for columns asked for in order, as a record's fields are, none before the one
+    // asked for last: each is found from where the one before was, past the characters of
+    // more than one byte between them, where offset() looks for it among them all.
+    class Offsets {
+      public:
+        explicit Offsets(const ColumnMap& map)
+            : next_(map.wide_.data()), end_(next_ + map.wide_.size()), size_(map.size_) {
+            nextColumn_ = next_ != end_ ? next_->column : kNone;
+        }
+        std::size_t operator()(std::size_t column) {
+            // From the width on, past every character, the sum is the size or more.
+            return std::min(within(column), size_);
+        }
+        // The same for a column known to be at most the width.
+        std::size_t within(std::size_t column) {
+            while (column > nextColumn_) {
+                // The bytes from its end on are a column each.
+                shift_ = next_->end - next_->column - 1;
+                ++next_;
+                nextColumn_ = next_ != end_ ? next_->column : kNone;
+            }
+            return column + shift_;
+        }
+
+      private:
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        const Wide* next_;  // the first character of more than one byte not passed
+        const Wide* end_;
+        std::size_t size_;
+        std::size_t nextColumn_;  // its column, kNone past the last
+        std::size_t shift_ = 0;   // the bytes past their column of those passed
+    };
+
     // The bytes of `count` columns of `record` from column `start` (counted from 1), as far
     // as the record reaches: fewer, or none, when it is shorter.
     std::string_view part(std::string_view record, int start, int count) const {

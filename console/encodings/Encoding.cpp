@@ -3,10 +3,10 @@
 #include "console/encodings/Encoding.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 
 #include "console/encodings/IconvCharacters.h"
+#include "console/screen/ByteScan.h"
 #include "console/screen/CodePage437.h"
 #include "console/screen/CtrlZ.h"
 #include "console/screen/Screen.h"
@@ -75,22 +75,9 @@ Encoding::Tables pcTables() {
     return tables;
 }
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-// The end of the run of ASCII bytes from `at` on, looked at a word at a time.
+// The end of the run of ASCII bytes from `at` on, looked at sixteen bytes at a time.
 std::size_t asciiRun(std::string_view text, std::size_t at) {
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, 8);
-        if (const std::uint64_t high = word & kHighBits) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                       : std::countl_zero(high);
-            return at + static_cast<std::size_t>(bit) / 8;
-        }
-    }
-    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
-        ++at;
-    return at;
+    return firstBeyondAscii(reinterpret_cast<const unsigned char*>(text.data()), at, text.size());
 }
 
 // The bytes that give a record its structure: no character of several bytes may hold one
@@ -250,8 +237,36 @@ std::optional<std::size_t> Encoding::lengthOfFirstCharacters(std::string_view by
     return at;
 }
 
-// Records of today are mostly ASCII: the runs of ASCII are passed over a word at a time,
-// and only the characters of more than one byte are looked at, and kept.
+namespace {
+
+// A record in UTF-8. A letter of two bytes, as most are, is checked here; the others as
+// utf8CharacterLength has it.
+std::size_t mapUtf8(std::string_view record, ColumnMap& map) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
+    const std::size_t size = record.size();
+    map.startCharacters();
+    std::size_t shift = 0;  // the bytes of the characters so far past their columns
+    for (std::size_t at = firstBeyondAscii(bytes, 0, size); at < size;) {
+        const unsigned char lead = bytes[at];
+        std::size_t length;
+        if (lead >= 0xC2 && lead <= 0xDF && size - at >= 2 && (bytes[at + 1] & 0xC0) == 0x80) {
+            length = 2;
+        } else if (length = utf8CharacterLength(record.substr(at)); length == 0) {
+            map.finish(at, at - shift);
+            return at - shift + 1;
+        }
+        map.addWide(at - shift, at, length);
+        shift += length - 1;
+        at = firstBeyondAscii(bytes, at + length, size);
+    }
+    map.finish(size, size - shift);
+    return 0;
+}
+
+}  // namespace
+
+// Records of today are mostly ASCII: the runs of ASCII are passed over sixteen bytes at a
+// time, and only the characters of more than one byte are looked at, and kept.
 std::size_t Encoding::mapCharacters(std::string_view record, ColumnMap& map) const {
     const Tables& tables = definition_->tables;
     switch (kind()) {
@@ -269,6 +284,7 @@ std::size_t Encoding::mapCharacters(std::string_view record, ColumnMap& map) con
             }
             return 0;
         case Kind::Utf8:
+            return mapUtf8(record, map);
         case Kind::MultiByte:
             break;
     }
@@ -282,12 +298,8 @@ std::size_t Encoding::mapCharacters(std::string_view record, ColumnMap& map) con
         if (at == record.size()) break;
         const std::string_view rest = record.substr(at);
         std::size_t length = 0;
-        if (kind() == Kind::Utf8) {
-            length = utf8CharacterLength(rest);
-        } else if (const Step step = definition_->iconv->first(rest);
-                   step.kind == Step::Character) {
+        if (const Step step = definition_->iconv->first(rest); step.kind == Step::Character)
             length = step.length;
-        }
         if (length == 0) {
             map.finish(at, column);
             return column + 1;

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "console/encodings/ColumnMap.h"
+#include "console/values/Utf8.h"
 
 namespace console {
 
@@ -86,7 +87,8 @@ class Encoding {
     std::string glyphs(std::string_view text) const;
     // The number of characters of `text`, the cells its glyphs take.
     std::size_t width(std::string_view text) const {
-        return kind_ == Kind::Cp437 ? text.size() : widthOfCharacters(text);
+        if (columnsAreBytes()) return text.size();
+        return kind_ == Kind::Utf8 ? utf8CharacterCount(text) : widthOfCharacters(text);
     }
     // The same for a text shown again and again (a line of the conversion): the text itself
     // where it shows as it is (code page 437, ASCII alone), else its glyphs in `buffer`.

@@ -27,6 +27,15 @@ constexpr int bitsOf16(unsigned mask) {
     return static_cast<int>((mask + (mask >> 8)) & 0x1Fu);
 }
 
+// The same for the masks of four blocks in one word: the bytes' counts are summed by a
+// multiplication.
+constexpr int bitsOf64(std::uint64_t mask) {
+    mask = mask - ((mask >> 1) & 0x5555555555555555ull);
+    mask = (mask & 0x3333333333333333ull) + ((mask >> 2) & 0x3333333333333333ull);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((mask * 0x0101010101010101ull) >> 56);
+}
+
 // Sixteen bytes in a loop each. A comparison gives 0xFF in the lanes where it holds and 0
 // in the others, as the vector body does.
 struct ScalarLanes {

@@ -140,6 +140,71 @@ template <class L = Lanes>
     return count + bitsOf16(hits(size - 16).bits() >> (16 - (size - n)));
 }
 
+// How many of `size` bytes are from `low` to `high` (`low` at most `high`), as UTF-8's
+// continuation bytes, which start no character, are counted. The masks of four blocks are
+// counted at once; the last block may overlap the ones before, its lanes counted already
+// shifted out.
+template <class L = Lanes>
+[[gnu::always_inline]] inline std::size_t countWithin(const unsigned char* bytes, std::size_t size,
+                                                      std::uint8_t low, std::uint8_t high) {
+    if (size < 16) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            count += bytes[i] >= low && bytes[i] <= high ? 1 : 0;
+        return count;
+    }
+    const auto hits = [&](std::size_t at) -> std::uint64_t {
+        return L::load(bytes + at).within(low, high).bits();
+    };
+    std::size_t count = 0;
+    std::size_t n = 0;
+    for (; size - n >= 64; n += 64)
+        count += static_cast<std::size_t>(
+            bitsOf64(hits(n) | hits(n + 16) << 16 | hits(n + 32) << 32 | hits(n + 48) << 48));
+    std::uint64_t rest = 0;
+    unsigned shift = 0;
+    for (; size - n > 16; n += 16, shift += 16)
+        rest |= hits(n) << shift;
+    rest |= hits(size - 16) >> (16 - (size - n)) << shift;
+    return count + static_cast<std::size_t>(bitsOf64(rest));
+}
+
+// The first of `size` bytes from `at` on (at most `size`) that is beyond ASCII (above 127),
+// or `size` when none is. Only those bytes are read: the last block overlaps the ones
+// before, and a text shorter than a block is read a word at a time.
+template <class L = Lanes>
+[[gnu::always_inline]] inline std::size_t firstBeyondAscii(const unsigned char* bytes,
+                                                           std::size_t at, std::size_t size) {
+    if (size < 16) {
+        constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+        for (; size - at >= 8; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            if (const std::uint64_t high = word & kHighBits; high != 0) {
+                const int bit = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                           : std::countl_zero(high);
+                return at + static_cast<std::size_t>(bit) / 8;
+            }
+        }
+        while (at < size && bytes[at] < 0x80)
+            ++at;
+        return at;
+    }
+    // A lane's top bit is its byte's.
+    const auto highIn = [bytes](std::size_t from) { return L::load(bytes + from).bits(); };
+    for (; size - at > 32; at += 32)
+        if (const unsigned high = highIn(at) | highIn(at + 16) << 16; high != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(high));
+    if (size - at > 16) {
+        if (const unsigned high = highIn(at); high != 0)
+            return at + static_cast<std::size_t>(std::countr_zero(high));
+        at += 16;
+    }
+    if (at == size) return size;
+    const unsigned high = highIn(size - 16) >> (16 - (size - at));
+    return high != 0 ? at + static_cast<std::size_t>(std::countr_zero(high)) : size;
+}
+
 // A word of eight bytes, each `from` among them made `to`: a byte is `from` exactly where
 // its difference from it is zero, told for every byte at once without a carry between them.
 constexpr std::uint64_t replacedInWord(std::uint64_t word, std::uint8_t from, std::uint8_t to) {

@@ -2,8 +2,8 @@
 #include "console/values/Utf8.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
+
+#include "console/screen/ByteScan.h"
 
 namespace console {
 
@@ -73,20 +73,8 @@ char32_t utf8CodePoint(std::string_view bytes, std::size_t length) {
 }
 
 std::size_t utf8CharacterCount(std::string_view bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-    std::size_t continuations = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        // The top bit set and the next one clear: 10xxxxxx. The bytes' ones are summed by a
-        // multiplication, which every processor has (a population count may be a call).
-        const std::uint64_t ones = (word & ~(word << 1) & kHighBits) >> 7;
-        continuations += static_cast<std::size_t>((ones * 0x0101010101010101ull) >> 56);
-    }
-    for (; i < bytes.size(); ++i)
-        continuations += !startsUtf8Character(static_cast<unsigned char>(bytes[i]));
-    return bytes.size() - continuations;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    return bytes.size() - countWithin(data, bytes.size(), 0x80, 0xBF);
 }
 
 std::optional<std::size_t> utf8LengthOfFirstCharacters(std::string_view bytes, std::size_t count) {

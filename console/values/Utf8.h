@@ -26,7 +26,7 @@ std::size_t utf8CharacterLength(std::string_view bytes);
 char32_t utf8CodePoint(std::string_view bytes, std::size_t length);
 
 // The number of characters of a text: the bytes that start one (every byte but the
-// continuation bytes), looked at a word at a time.
+// continuation bytes), looked at sixteen at a time.
 std::size_t utf8CharacterCount(std::string_view bytes);
 
 // The bytes of the first `count` characters of a text, once it holds them whole. A

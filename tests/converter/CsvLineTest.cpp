@@ -190,10 +190,13 @@ TEST(CsvLine, TheInputsLettersInUtf8) {
         console::ColumnMap columns;
         ASSERT_EQ(csv.encoding.mapColumns(c.record, columns), 0u) << c.encoding;
         std::string room(lines.longest(c.record, columns), '\0');
-        const std::string line(room.data(), lines.put(c.record, columns, 3, room.data()).end);
+        const BuiltLine built = lines.put(c.record, columns, 3, room.data());
+        const std::string line(room.data(), built.end);
         EXPECT_EQ(line, c.line) << c.encoding;
-        EXPECT_EQ(lines.shown(line), shown[static_cast<std::size_t>(&c - cases.data())])
-            << c.encoding;
+        const RecordLines::Shown glyphs = lines.shown(line, built.wideBytes);
+        const std::string& expected = shown[static_cast<std::size_t>(&c - cases.data())];
+        EXPECT_EQ(glyphs.text, expected) << c.encoding;
+        EXPECT_EQ(glyphs.width, expected.size()) << c.encoding;
     }
 }
 

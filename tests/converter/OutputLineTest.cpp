@@ -1,11 +1,13 @@
 // The import format of a record, without screen or files: quotes, fields and numbering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "console/encodings/Encoding.h"
 #include "console/values/ConsoleError.h"
 #include "console/values/NumericValue.h"
 #include "converter/OutputLine.h"
@@ -216,16 +218,17 @@ namespace {
 // then each field's characters as far as the record reaches, a text field between quotes, a
 // numeric one between blanks or as a lone 0 when its numeric value is zero, omitted fields
 // left out, then two blanks and the record number.
-std::string referenceLine(std::string record, const FieldLayout& layout, bool numbered,
-                          std::int64_t number, int& zeros) {
-    for (char& ch : record)
-        if (ch == '"') ch = '\'';
+// A column is a character of the record (`characters`, one or more bytes each).
+std::string referenceLine(std::vector<std::string> characters, const FieldLayout& layout,
+                          bool numbered, std::int64_t number, int& zeros) {
+    for (std::string& ch : characters)
+        if (ch == "\"") ch = "'";
     std::string line;
     for (int k = 1; k <= layout.fieldCount; ++k) {
         if (layout.isOmitted[k]) continue;
         std::string text;
         for (int column = layout.fieldStart[k - 1]; column < layout.fieldStart[k]; ++column)
-            if (column <= static_cast<int>(record.size())) text.push_back(record[column - 1]);
+            if (column <= static_cast<int>(characters.size())) text += characters[column - 1];
         if (!layout.isNumeric[k]) {
             line += "\"" + text + "\"";
         } else if (console::numericValue(text) == 0) {
@@ -237,6 +240,32 @@ std::string referenceLine(std::string record, const FieldLayout& layout, bool nu
     }
     if (numbered) line += " " + std::string(number >= 0 ? " " : "") + std::to_string(number);
     return line;
+}
+
+// The same for a record whose columns are its bytes.
+std::string referenceLine(const std::string& record, const FieldLayout& layout, bool numbered,
+                          std::int64_t number, int& zeros) {
+    std::vector<std::string> bytes;
+    for (const char ch : record)
+        bytes.emplace_back(1, ch);
+    return referenceLine(bytes, layout, numbered, number, zeros);
+}
+
+// A random layout of up to `most` fields over `width` columns, of every type.
+FieldLayout randomLayout(std::mt19937& random, int most, int width) {
+    const auto upTo = [&](int n) { return static_cast<int>(random() % (n + 1)); };
+    FieldLayout layout;
+    layout.fieldCount = 1 + upTo(most - 1);
+    layout.fieldStart[0] = 1;
+    for (int k = 1; k < layout.fieldCount; ++k)
+        layout.fieldStart[k] = std::min(width, layout.fieldStart[k - 1] + upTo(20));
+    layout.fieldStart[layout.fieldCount] = width + 1;
+    for (int k = 1; k <= layout.fieldCount; ++k) {
+        const int type = upTo(5);
+        layout.isNumeric[k] = type >= 2;
+        layout.isOmitted[k] = type == 5;
+    }
+    return layout;
 }
 
 }  // namespace
@@ -251,18 +280,8 @@ TEST(OutputLine, LinesReadAsThePlainRulesMakeThem) {
     const std::string pieces = "0000000123456789   ..+-E&HO,'\"xA\t\x01";
     std::string line;
     for (int round = 0; round < 2000; ++round) {
-        FieldLayout layout;
-        layout.fieldCount = 1 + upTo(round % 5 == 0 ? 25 : 6);
         const int width = 1 + upTo(round % 3 == 0 ? 254 : 60);
-        layout.fieldStart[0] = 1;
-        for (int k = 1; k < layout.fieldCount; ++k)
-            layout.fieldStart[k] = std::min(width, layout.fieldStart[k - 1] + upTo(20));
-        layout.fieldStart[layout.fieldCount] = width + 1;
-        for (int k = 1; k <= layout.fieldCount; ++k) {
-            const int type = upTo(5);
-            layout.isNumeric[k] = type >= 2;
-            layout.isOmitted[k] = type == 5;
-        }
+        const FieldLayout layout = randomLayout(random, round % 5 == 0 ? 26 : 7, width);
         const bool numbered = upTo(1) == 0;
         OutputLineBuilder builder(layout, numbered);
         // Just below 1, 10, 100, ... as often as anywhere else, and now and then a jump.
@@ -292,6 +311,69 @@ TEST(OutputLine, LinesReadAsThePlainRulesMakeThem) {
                 ASSERT_TRUE(overflow) << "round " << round << ": [" << text << "]";
                 ASSERT_EQ(error.code(), console::err::Overflow);
             }
+        }
+    }
+}
+
+namespace {
+
+// The bytes of a record's characters, and their count.
+struct Utf8Record {
+    std::string bytes;
+    std::vector<std::string> characters;
+};
+
+Utf8Record randomUtf8Record(std::mt19937& random, int width) {
+    // Letters of two, three and four bytes among the characters that steer the fields.
+    const std::vector<std::string> pieces = {"0",
+                                             "7",
+                                             " ",
+                                             ".",
+                                             "-",
+                                             "\"",
+                                             "x",
+                                             "\xC3\x89",
+                                             "\xC3\xBC",
+                                             "\xE2\x82\xAC",
+                                             "\xF0\x9F\x98\x80"};
+    const unsigned letters = 1 + random() % 4;  // how often a letter comes
+    Utf8Record record;
+    const auto length = random() % static_cast<unsigned>(width + 20);
+    for (unsigned i = 0; i < length; ++i) {
+        const std::size_t pick = random() % 8 < letters ? 7 + random() % 4 : random() % 7;
+        record.characters.push_back(pieces[pick]);
+        record.bytes += pieces[pick];
+    }
+    return record;
+}
+
+}  // namespace
+
+// UTF-8 records cut by random layouts: each field takes whole characters, the numbers among
+// them read as in any record, and the line's width in characters is its length less the
+// bytes its letters take past their first.
+TEST(OutputLine, Utf8RecordsAreCutAtTheirCharacters) {
+    std::mt19937 random(8);
+    const console::Encoding utf8 = console::Encoding::named("utf-8");
+    for (int round = 0; round < 2000; ++round) {
+        const int width = 1 + static_cast<int>(random() % (round % 3 == 0 ? 254 : 60));
+        const FieldLayout layout = randomLayout(random, round % 5 == 0 ? 26 : 7, width);
+        const bool numbered = random() % 2 == 0;
+        OutputLineBuilder builder(layout, numbered);
+        for (int record = 1; record <= 5; ++record) {
+            const Utf8Record text = randomUtf8Record(random, width);
+            console::ColumnMap columns;
+            ASSERT_EQ(utf8.mapColumns(text.bytes, columns), 0u);
+            int expectedZeros = 0;
+            const std::string expected =
+                referenceLine(text.characters, layout, numbered, record, expectedZeros);
+            std::string room(builder.longest(text.bytes.size(), columns), '\0');
+            const BuiltLine built = builder.put(text.bytes, columns, record, room.data());
+            const std::string line(room.data(), built.end);
+            ASSERT_EQ(line, expected) << "round " << round << ": [" << text.bytes << "]";
+            ASSERT_EQ(built.zeroFills, expectedZeros) << "round " << round;
+            ASSERT_EQ(line.size() - static_cast<std::size_t>(built.wideBytes), utf8.width(line))
+                << "round " << round << ": [" << text.bytes << "]";
         }
     }
 }

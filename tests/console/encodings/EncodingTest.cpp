@@ -281,7 +281,8 @@ TEST(Encoding, GlyphsOnTheScreen) {
 }
 
 // The map keeps only the characters of more than one byte: every column's offset is the one
-// a walk character by character gives, over records of every mix.
+// a walk character by character gives, over records of every mix, looked up alone or in
+// order.
 TEST(Encoding, TheColumnMapAgreesWithAWalkByCharacters) {
     const std::string_view pieces[] = {
         "a", " ", "7", "\xC3\x89", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
@@ -300,10 +301,17 @@ TEST(Encoding, TheColumnMapAgreesWithAWalkByCharacters) {
         ColumnMap map;
         ASSERT_EQ(utf8.mapColumns(record, map), 0u) << testing::PrintToString(record);
         ASSERT_EQ(map.width(), starts.size());
-        for (std::size_t column = 0; column < starts.size() + 3; ++column) {
+        // offset() for any column, and Offsets for columns in order, some asked again.
+        ColumnMap::Offsets inOrder(map);
+        for (std::size_t column = 0; column < starts.size() + 3; column += random() % 3) {
             const std::size_t expected = column < starts.size() ? starts[column] : record.size();
             ASSERT_EQ(map.offset(column), expected)
                 << testing::PrintToString(record) << " column " << column;
+            ASSERT_EQ(inOrder(column), expected)
+                << testing::PrintToString(record) << " column " << column;
+            if (column <= starts.size()) {
+                ASSERT_EQ(inOrder.within(column), expected);
+            }
         }
     }
 }

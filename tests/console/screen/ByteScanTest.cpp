@@ -166,6 +166,36 @@ TYPED_TEST(ByteScan, CountsAndCopiesReplacingEveryByte) {
     }
 }
 
+// Counting a range of bytes and finding the first beyond ASCII, at every length a field, a
+// record or a line has, from every offset, over bytes of every value and density.
+TYPED_TEST(ByteScan, CountsARangeAndFindsTheFirstByteBeyondAscii) {
+    std::mt19937 random(80);
+    for (std::size_t size = 0; size <= 300; ++size) {
+        for (int round = 0; round < 30; ++round) {
+            // Filled past the end, so that reading there would be seen.
+            std::vector<std::uint8_t> bytes(size + 16, 0xBF);
+            const unsigned every = 1 + random() % 60;
+            for (std::size_t i = 0; i < size; ++i)
+                bytes[i] = static_cast<std::uint8_t>(random() % every == 0 ? 0x80 + random() % 128
+                                                                           : random() % 128);
+            auto low = static_cast<std::uint8_t>(random() % 2 == 0 ? 0x80 : random());
+            auto high = static_cast<std::uint8_t>(random() % 2 == 0 ? 0xBF : random());
+            if (low > high) std::swap(low, high);
+            const auto within = [&](std::uint8_t b) { return b >= low && b <= high; };
+            ASSERT_EQ(console::countWithin<TypeParam>(bytes.data(), size, low, high),
+                      static_cast<std::size_t>(
+                          std::count_if(bytes.begin(), bytes.begin() + size, within)))
+                << "size " << size;
+            const std::size_t from = size == 0 ? 0 : random() % (size + 1);
+            const auto beyond = std::find_if(bytes.begin() + from, bytes.begin() + size,
+                                             [](std::uint8_t b) { return b >= 0x80; });
+            ASSERT_EQ(console::firstBeyondAscii<TypeParam>(bytes.data(), from, size),
+                      static_cast<std::size_t>(beyond - bytes.begin()))
+                << "size " << size << " from " << from;
+        }
+    }
+}
+
 // The comparisons the zero test of a numeric field is made of, for every byte value.
 TYPED_TEST(ByteScan, ComparesEveryByteValueUnsigned) {
     for (int first = 0; first < 256; first += 16) {

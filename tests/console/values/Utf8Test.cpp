@@ -86,11 +86,12 @@ TEST(Utf8, TheStartOfAFileHoldsUtf8Letters) {
     }
 }
 
-// The count a word at a time against the count a byte at a time, over any bytes.
-TEST(Utf8, CharacterCountAWordAtATime) {
+// The count sixteen bytes at a time against the count a byte at a time, over any bytes of
+// the lengths of fields and of lines.
+TEST(Utf8, CharacterCountSixteenBytesAtATime) {
     std::mt19937 random(8);
-    for (int round = 0; round < 1000; ++round) {
-        std::string bytes(random() % 40, '\0');
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes(random() % (round % 2 == 0 ? 40 : 400), '\0');
         for (char& byte : bytes)
             byte = static_cast<char>(random() % 4 == 0 ? random() : 'a');
         std::size_t starts = 0;
