@@ -20,8 +20,15 @@ inline constexpr int kGuessColumns = 255;  // a record is a line of at most 255 
 
 class ColumnStatistics {
   public:
-    // Counts one record, its columns mapped (a byte each in code page 437).
+    // Counts one record, its columns mapped (a byte each in code page 437). Its characters'
+    // kinds are told sixteen at a time, as bits a column each, and its values read from
+    // those bits; a record of more than 128 columns, or with two marks in a row, is read a
+    // character at a time, as addPlainly does.
     void add(std::string_view record, const console::ColumnMap& columns);
+    // The same, a character at a time: the rule itself, which add() keeps to.
+    void addPlainly(std::string_view record, const console::ColumnMap& columns);
+    // Whether two statistics have counted the same.
+    bool operator==(const ColumnStatistics& other) const;
     // Counts the records another statistics has counted.
     void merge(const ColumnStatistics& other);
 
@@ -46,17 +53,31 @@ class ColumnStatistics {
     bool twoValuesWithin(int first, int last) const;
 
   private:
+    using Differences = std::array<std::int64_t, kGuessColumns + 1>;
+    // The first byte of each of a record's columns, at most kGuessColumns of them.
+    struct FirstBytes {
+        const unsigned char* bytes;
+        int width;
+    };
+    FirstBytes firstBytes(std::string_view record, const console::ColumnMap& columns,
+                          std::array<unsigned char, kGuessColumns + 1>& gathered);
+    void addCharacters(std::string_view record, const console::ColumnMap& columns, FirstBytes row);
+    bool addByKinds(std::string_view record, const console::ColumnMap& columns, FirstBytes row);
     void addValue(std::string_view record, const console::ColumnMap& columns, int first, int last,
                   bool hasLetter);
+    static bool isNumber(std::string_view record, const console::ColumnMap& columns, int first,
+                         int last);
+    // The value from `first` to `last` follows the one before it in the record.
+    void followValue(int first, int last);
 
     std::int64_t records_ = 0;
     std::array<std::int64_t, kGuessColumns + 1> widths_{};  // records of each width
     std::array<std::int64_t, kGuessColumns> starts_{};
     std::array<std::int64_t, kGuessColumns> kindChanges_{};
     // Differences: the count of column c is the sum of entries 0 to c.
-    std::array<std::int64_t, kGuessColumns + 1> filled_{};
-    std::array<std::int64_t, kGuessColumns + 1> joined_{};
-    std::array<std::int64_t, kGuessColumns + 1> notNumbers_{};
+    Differences filled_{};
+    Differences joined_{};
+    Differences notNumbers_{};
     // Bit (end * kGuessColumns + start) is set when a value ending at column `end` is
     // followed, in the same record, by one starting at `start`.
     std::bitset<kGuessColumns * kGuessColumns> followedBy_;

@@ -195,13 +195,13 @@ LayoutGuess guessFromInput(console::Console& con, const LayoutGuessRun& run) {
         failOpening(con, run.input, "standard input", error);
     }
     LayoutGuesser guesser(run.skip);
-    std::string record;
+    std::string room;  // a record that the file's pieces do not hold whole
     console::ColumnMap columns;
     bool looksLikeUtf8 = false;
     try {
         skipLines(con, kConversionInput, run.skip);
         for (std::int64_t number = 1; !con.atEnd(kConversionInput); ++number) {
-            con.files().readLine(kConversionInput, record);
+            const std::string_view record = con.files().takeLine(kConversionInput, room);
             mapRecordColumns(encoding, record, number, kConversionInput, run.input, columns);
             guesser.add(record, columns);
         }
