@@ -164,8 +164,13 @@ TEST(Printer, PagesReachTheFileBeforeTheRunWaitsForItsInput) {
     std::thread writer([&] {
         const int fd = ::open((dir.path() / "A/SLOW.TXT").c_str(), O_WRONLY);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::filesystem::file_size(dir.path() / "lpt1.out") == 0 &&
-               std::chrono::steady_clock::now() < end)
+        // The printer file may not be there yet when the program opens its input.
+        const auto printed = [&] {
+            std::error_code missing;
+            const auto size = std::filesystem::file_size(dir.path() / "lpt1.out", missing);
+            return missing ? 0 : size;
+        };
+        while (printed() == 0 && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         seen = dir.read("lpt1.out");
         EXPECT_EQ(::write(fd, "LINE\r\n", 6), 6);
