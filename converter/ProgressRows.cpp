@@ -2,7 +2,6 @@
 #include "converter/ProgressRows.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "console/values/NumberText.h"
 
@@ -74,7 +73,7 @@ void ProgressRows::wait(std::string_view line, std::size_t width) {
         --waitingCount_;
     }
     Waiting& last = waiting_[waitingCount_++];
-    std::memcpy(last.bytes.data(), line.data(), line.size());
+    std::copy(line.begin(), line.end(), last.bytes.begin());
     last.size = line.size();
     last.width = width;
 }
@@ -82,7 +81,7 @@ void ProgressRows::wait(std::string_view line, std::size_t width) {
 void ProgressRows::glyphsOf(const Waiting& line) {
     const std::string_view bytes(line.bytes.data(), line.size);
     const std::string_view glyphs = encoding_.screenText(bytes, glyphs_);
-    std::memcpy(rows_.data(), glyphs.data(), glyphs.size());
+    std::copy(glyphs.begin(), glyphs.end(), rows_.begin());
 }
 
 void ProgressRows::glyphsOfWaiting() {
