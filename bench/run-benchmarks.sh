@@ -163,43 +163,25 @@ declare -A label=(
 )
 
 run_sliceup_screens() { fresh "$dir/B/BIG.PRN"; sliceup_on_screens "$dir"; }
-run_sliceup_script() {
-    fresh "$dir/script.prn"
-    timed peak "$sliceup" --layout "$dir/layout.csv" "$input" "$dir/script.prn" \
-        2> "$dir/report" || failed "sliceup --layout" "$dir/report"
-}
-run_sliceup_csv() {
-    fresh "$dir/script.csv"
-    timed peak "$sliceup" --layout "$dir/layout.csv" --csv "$input" "$dir/script.csv" \
-        2> "$dir/report" || failed "sliceup --csv" "$dir/report"
-}
-# The records with letters beyond ASCII: $input in UTF-8, read as code page 437 (the
-# default) and as UTF-8, and $dir/latin1.txt, the same records in Latin-1.
-run_encoded() {  # output encoding-option... input
-    local output=$1
-    shift
+# A conversion from a script into $dir/OUTPUT with $dir/LAYOUT, its options and input last:
+# sliceup_into OUTPUT LAYOUT [OPTION...] INPUT
+sliceup_into() {
+    local output=$1 layout=$2
+    shift 2
     fresh "$dir/$output"
-    timed "$sliceup" --layout "$dir/layout.csv" "$@" "$dir/$output" 2> "$dir/report" ||
+    timed peak "$sliceup" --layout "$dir/$layout" "$@" "$dir/$output" 2> "$dir/report" ||
         failed "sliceup --layout $*" "$dir/report"
 }
-run_sliceup_cp437() { run_encoded cp437.prn "$input"; }
-run_sliceup_utf8() { run_encoded utf8.prn --encoding utf-8 "$input"; }
-run_sliceup_latin1() { run_encoded latin1.prn --encoding latin1 "$dir/latin1.txt"; }
-run_sliceup_import8() {
-    fresh "$dir/import8.prn"
-    timed peak "$sliceup" --layout "$dir/layout8.csv" "$input" "$dir/import8.prn" \
-        2> "$dir/report" || failed "sliceup --layout" "$dir/report"
-}
-run_sliceup_csv8() {
-    fresh "$dir/csv8.csv"
-    timed peak "$sliceup" --layout "$dir/layout8.csv" --csv "$input" "$dir/csv8.csv" \
-        2> "$dir/report" || failed "sliceup --csv" "$dir/report"
-}
-run_sliceup_xlsx() {
-    fresh "$dir/out.xlsx"
-    timed peak "$sliceup" --layout "$dir/layout8.csv" --xlsx "$input" "$dir/out.xlsx" \
-        2> "$dir/report" || failed "sliceup --xlsx" "$dir/report"
-}
+run_sliceup_script() { sliceup_into script.prn layout.csv "$input"; }
+run_sliceup_csv() { sliceup_into script.csv layout.csv --csv "$input"; }
+# The records with letters beyond ASCII: $input in UTF-8, read as code page 437 (the
+# default) and as UTF-8, and $dir/latin1.txt, the same records in Latin-1.
+run_sliceup_cp437() { sliceup_into cp437.prn layout.csv "$input"; }
+run_sliceup_utf8() { sliceup_into utf8.prn layout.csv --encoding utf-8 "$input"; }
+run_sliceup_latin1() { sliceup_into latin1.prn layout.csv --encoding latin1 "$dir/latin1.txt"; }
+run_sliceup_import8() { sliceup_into import8.prn layout8.csv "$input"; }
+run_sliceup_csv8() { sliceup_into csv8.csv layout8.csv --csv "$input"; }
+run_sliceup_xlsx() { sliceup_into out.xlsx layout8.csv --xlsx "$input"; }
 run_mawk_csv() {
     fresh "$dir/mawk.csv"
     timed mawk -f "$root/bench/convert-csv.awk" "$input" > "$dir/mawk.csv" || failed mawk
